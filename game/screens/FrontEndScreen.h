@@ -35,8 +35,6 @@ public:
     /// parent's coordinates.
     static Rectangle CalcScreenArea(ScreenLayoutMode mode, const Rectangle& parentArea);
 
-    ScreenLayoutMode GetLayoutMode() const { return layoutMode; }
-
     /// Nothing when the screen shows already, or is hidden already.
     void Show();
     void Hide();

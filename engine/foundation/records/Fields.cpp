@@ -191,6 +191,9 @@ void Fields::Degrees(Label label, float& radians, DegreesRead& read, float writt
 
 void Fields::Inline(Archivable& block)
 {
+    // A record's Write would describe the block to writing fields, which pass over what it leaves unwritten.
+    if (Record* record = isVisiting ? dynamic_cast<Record*>(&block) : nullptr)
+        return record->Describe(*this);
     isReading ? block.Read(archive) : block.Write(archive);
 }
 

@@ -54,10 +54,14 @@ public:
     /// Adds each value to the archive's sum by the rule of its type; labels and the counts of lists count for nothing.
     static Fields Summing(CheckSumArchive& archive) { return Fields(archive, false); }
 
+    /// Hands every field to the archive as writing does, the fields of a record that writes nothing too, for an
+    /// archive that looks at what a record holds rather than at its values.
+    static Fields Visiting(Archive& archive) { return Fields(archive, false, true); }
+
     bool IsReading() const { return isReading; }
 
-    /// Also while summing, which is writing to a sum.
-    bool IsWriting() const { return !isReading; }
+    /// Also while summing, which is writing to a sum; not while visiting.
+    bool IsWriting() const { return !isReading && !isVisiting; }
 
     bool IsSumming() const { return sum != nullptr; }
     Archive& GetArchive() const { return archive; }
@@ -311,9 +315,10 @@ private:
         Describe& describe;
     };
 
-    Fields(Archive& archive, bool isReading)
-        : archive(archive), isReading(isReading), sum(isReading ? nullptr : archive.GetSumTarget()),
-          raw(isReading ? nullptr : archive.GetRawOutput()), makesLabels(isReading || (!sum && archive.WritesLabels()))
+    Fields(Archive& archive, bool isReading, bool isVisiting = false)
+        : archive(archive), isReading(isReading), isVisiting(isVisiting),
+          sum(isReading ? nullptr : archive.GetSumTarget()), raw(isReading ? nullptr : archive.GetRawOutput()),
+          makesLabels(isReading || (!sum && archive.WritesLabels()))
     {}
 
     template<class T>
@@ -422,6 +427,7 @@ private:
 
     Archive& archive;
     bool isReading;
+    bool isVisiting;
     std::uint32_t* sum = nullptr; ///< The archive's sum while summing, and null otherwise.
     File* raw = nullptr;          ///< The archive's raw output while writing, and null otherwise.
     /// Whether made labels reach anything: a read names them in its reports, and only a labelled encoding writes them.

@@ -33,7 +33,6 @@ public:
     /// The path of its file.
     StringView GetName() const { return path.GetDisplayName(); }
     bool IsOnlyLoadedOnDemand() const { return onlyLoadOnDemand; }
-    std::span<const Brush> GetBrushes() const { return brushes; }
 
     /// The first of exactly that name, or null.
     const Brush* FindBrush(StringView name) const;

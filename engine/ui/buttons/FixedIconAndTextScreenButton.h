@@ -8,7 +8,7 @@ namespace Velk
 
 /// The usual button, whose definition names its icon and its text too:
 ///
-///     FixedIconAndTextScreenButton quitButton{u"quitButton", [this] { Quit(); }};
+///     FixedIconAndTextScreenButton quitButton{[this] { Quit(); }};
 class FixedIconAndTextScreenButton : public ScreenButton
 {
 public:

@@ -17,6 +17,9 @@ class ScreenButton : public Button, public WindowDef
 public:
     explicit ScreenButton(StringView name, ButtonAction action = {});
 
+    /// For a child that its owner describes, which is named by its label.
+    explicit ScreenButton(ButtonAction action = {}) : ScreenButton(StringView(), std::move(action)) {}
+
     /// For an owner that holds the button before it can be called back.
     void SetAction(ButtonAction newAction) { action = std::move(newAction); }
 

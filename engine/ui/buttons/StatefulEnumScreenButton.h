@@ -21,6 +21,9 @@ public:
     {
         TellCallback();
     }
+    explicit StatefulEnumScreenButton(StatefulScreenButtonCallback* callback)
+        : StatefulEnumScreenButton(StringView(), callback)
+    {}
 
     /// The button's own definition, then one look per value, written as they are read.
     void Describe(Fields& fields) override

@@ -34,6 +34,9 @@ public:
     /// The callback, which may be null, is borrowed; it hears of the new button at once, so that its owner can set the
     /// starting value.
     StatefulBoolScreenButton(StringView name, StatefulScreenButtonCallback* callback);
+    explicit StatefulBoolScreenButton(StatefulScreenButtonCallback* callback)
+        : StatefulBoolScreenButton(StringView(), callback)
+    {}
 
     /// The button's own definition, then the two looks, written as they are read.
     void Describe(Fields& fields) override;

@@ -60,7 +60,6 @@ protected:
     virtual void OnClosed() {}
 
     Point GetFrameTopLeft() const;
-    Rectangle GetFrameArea() const { return Rectangle::FromPositionAndSize(GetFrameTopLeft(), size); }
 
     bool OnCursorQuery(Point /*point*/) override { return true; }
     bool OnInputEventFirst(const InputEvent& event) override;

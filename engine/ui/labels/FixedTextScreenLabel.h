@@ -10,7 +10,7 @@ namespace Velk
 class FixedTextScreenLabel : public ScreenLabel
 {
 public:
-    explicit FixedTextScreenLabel(StringView name);
+    explicit FixedTextScreenLabel(StringView name = {});
 
     void Describe(Fields& fields) override;
 

@@ -4,6 +4,7 @@
 #include "engine/ui/windows/Window.h"
 
 #include <functional>
+#include <utility>
 
 namespace Velk
 {
@@ -39,6 +40,10 @@ public:
 
     /// The callback is borrowed.
     ScreenLabel(StringView name, const ScreenLabelCallback& callback);
+
+    // For a child that its owner describes, which is named by its label.
+    explicit ScreenLabel(std::function<WindowText()> getText) : ScreenLabel(StringView(), std::move(getText)) {}
+    explicit ScreenLabel(const ScreenLabelCallback& callback) : ScreenLabel(StringView(), callback) {}
 
     void Describe(Fields& fields) override;
     void UpdateLayout() override;

@@ -54,7 +54,6 @@ public:
 
     /// The developers' option "Show Window Areas".
     bool ShowsWindowAreas() const { return showsWindowAreas; }
-    void SetShowsWindowAreas(bool shows) { showsWindowAreas = shows; }
 
     // Records without a place in the order of drawing, for the layers of a LayeredItem. Each gives the record's index,
     // or -1 when its pool is full or it has no brush or no text.

@@ -20,10 +20,10 @@ const Brush* GetActiveIndicator()
 } // namespace
 
 TabWindow::TabWindow(TabWindowCallback& callback)
-    : Window(u"tabWindow"), closeButton(u"closeButton", [&callback] { callback.OnTabWindowClosePressed(); })
+    : Window(u"tabWindow"), closeButton([&callback] { callback.OnTabWindowClosePressed(); })
 {
     SetBlocksCursor(false);
-    AddChild(closeButton);
+    AddDescribedChildren(*this);
 }
 
 void TabWindow::Describe(Fields& fields)

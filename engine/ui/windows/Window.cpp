@@ -92,14 +92,6 @@ void Window::SetAlphaInTree(float newAlpha)
         child->SetAlphaInTree(newAlpha);
 }
 
-void Window::SetEnabledCallback(const IsWindowEnabledCallback* callback)
-{
-    if (callback)
-        EnableWhen([this, callback] { return callback->IsWindowEnabled(*this); });
-    else
-        EnableWhen(nullptr);
-}
-
 bool Window::IsEnabled() const
 {
     if (enabledCondition)

@@ -4,6 +4,8 @@
 #include "engine/foundation/containers/EnumArray.h"
 #include "engine/foundation/math/Color.h"
 #include "engine/foundation/math/Rectangle.h"
+#include "engine/foundation/records/Label.h"
+#include "engine/foundation/text/DynamicString.h"
 #include "engine/foundation/text/StringView.h"
 #include "engine/ui/painter/PaintRecords.h"
 #include "engine/ui/windows/input/WindowInput.h"
@@ -16,6 +18,7 @@ namespace Velk
 
 class BrushRef;
 class DebugTextRender;
+class Record;
 class FocusWindow;
 class WeakWindow;
 class Window;
@@ -25,8 +28,6 @@ class WindowChildEvents
 {
 public:
     virtual ~WindowChildEvents() = default;
-
-    virtual bool OnChildEvent(Window& /*child*/, int /*eventCode*/) { return false; }
 
     /// As by a double click.
     virtual void OnChildActivated(Window& /*child*/) {}
@@ -47,8 +48,9 @@ public:
 class Window : public WindowChildEvents, public IsWindowEnabledCallback
 {
 public:
-    /// The name, which is for developers, is borrowed: give a literal.
-    explicit Window(StringView name);
+    /// The name, which is for developers, is borrowed: give a literal. A child that its owner describes takes its
+    /// label instead.
+    explicit Window(StringView name = {});
     ~Window() override;
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
@@ -63,6 +65,13 @@ public:
     /// Puts the child on top of the others, lays it out and tells its subtree. It leaves any parent that it had.
     void AddChild(Window& child);
     void AddChildren(auto&... newChildren) { (AddChild(newChildren), ...); }
+
+    /// Adds each window that the definition describes and that has no parent yet, in the order of its Describe, on
+    /// top of the children that are there; one without a name is named by its label, a child that was added before
+    /// too, so that it may lie below. The windows inside a nested record that is no window count as the record's
+    /// owner's. Call it in the constructor of the class whose Describe lists them, once what their callbacks use is
+    /// made.
+    void AddDescribedChildren(Record& definition);
 
     /// Its subtree leaves the focus group too. A window that is not a child is left alone.
     void RemoveChild(Window& child);
@@ -106,9 +115,6 @@ public:
 
     /// The window's own condition: `joinButton.EnableWhen([this] { return HasSelection(); })`.
     void EnableWhen(std::function<bool()> condition) { enabledCondition = std::move(condition); }
-
-    /// The same as a borrowed callback; null leaves the answer to the parent again.
-    void SetEnabledCallback(const IsWindowEnabledCallback* callback);
 
     bool IsEnabled() const;
     bool IsEnabledInTree() const;
@@ -218,7 +224,10 @@ private:
     void RenderChildren(Point cursor);
     Color GetDumpColor(Point cursor) const;
 
+    void AdoptDescribed(Label label, Window& child);
+
     StringView name;
+    DynamicString labelName; ///< The text of the name of a child that was named by its label.
     Rectangle area;
     float alpha = 1.0f;
     bool visible = true;

@@ -103,7 +103,6 @@ public:
     EmpireWindowInfoCard& GetInfoCard() const { return infoCard; }
     const ScrollBar& GetScrollBar() const { return scrollBar; }
     const EmpireWindowOptionsWindow& GetOptionsWindow() const { return optionsWindow; }
-    int GetBuildCounter() const { return buildCounter; }
 
     /// The empire window's frames, counted by its drawing, which the selection menu compares with that of its
     /// opening click.

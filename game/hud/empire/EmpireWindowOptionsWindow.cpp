@@ -135,7 +135,7 @@ void EmpireWindowOptionsWindow::Def::Describe(Fields& fields)
 EmpireWindowOptionsWindow::EmpireWindowOptionsWindow(Def& def) : Window(u"OptionsWindow"), def(def)
 {
     SetBlocksCursor(false);
-    AddChildren(def.toggleSelectionMenuButton, def.toggleIsPinnedButton, def.toggleIsStackedButton);
+    AddDescribedChildren(def);
 }
 
 EmpireWindowOptionsWindow::~EmpireWindowOptionsWindow()

@@ -115,7 +115,6 @@ public:
     ~EmpireWindowOptionsWindow() override;
 
     const ToggleIsPinnedButton& GetPinButton() const { return def.toggleIsPinnedButton; }
-    ToggleSelectionMenuButton& GetSelectionMenuButton() { return def.toggleSelectionMenuButton; }
 
 private:
     void Render(Point cursor) override;

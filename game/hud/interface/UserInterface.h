@@ -138,8 +138,7 @@ public:
     void EnterModulePlacementMode(Entity* planet, const EntityDefName& moduleDefName);
     TargetingMode GetMode() const override { return pendingAction.mode; }
 
-    /// What the ability and module placement modes act for; null in any other mode.
-    Entity* GetModeAbilityCaster() const { return pendingAction.abilityCaster; }
+    /// What the module placement mode acts for; null in any other mode.
     Entity* GetModeModulePlanet() const { return pendingAction.modulePlanet; }
 
     /// Selects the best-ranked of the entities, or with the modifier key toggles them; a group that is the selection
@@ -296,9 +295,6 @@ public:
     void UpdatePlacementPlane();
 
     Entity* GetHoveredEntityOfPick() const { return hoveredEntity; }
-    Entity* GetScreenHoveredEntity() const { return screenHoveredEntity; }
-    const GroupSelection& GetBoxCandidates() const { return boxCandidates; }
-    CameraControl& GetCameraControl() { return cameraControl; }
 
     // What the camera asks.
 

@@ -101,7 +101,7 @@ QuickMarketResourceWindow::QuickMarketResourceWindow(const Galaxy& galaxy, const
                                                      ResourceType resource)
     : ScreenWindow(u"QuickMarketResourceWindow"), galaxy(galaxy), npcScreen(npcScreen), resource(resource)
 {
-    AddChildren(buyButton, sellButton);
+    AddDescribedChildren(*this);
 }
 
 QuickMarketResourceWindow::~QuickMarketResourceWindow()

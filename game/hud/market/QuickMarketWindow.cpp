@@ -14,7 +14,7 @@ QuickMarketWindow::QuickMarketWindow(const Galaxy& galaxy, const TopWindow* topB
       crystalWindow(galaxy, npcScreen, ResourceType::Crystal), pirateWindow(galaxy, npcScreen)
 {
     SetVisible(false);
-    AddChildren(metalWindow, crystalWindow, pirateWindow);
+    AddDescribedChildren(*this);
 }
 
 QuickMarketWindow::~QuickMarketWindow()

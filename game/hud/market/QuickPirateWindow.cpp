@@ -137,10 +137,8 @@ void QuickPirateWindow::RenderTarget(int targetIndex) const
     if (const Brush* planetIcon = target.GetThemeRef().GetTheme(PlayerThemeType::PlanetIcon))
         WindowPainter::Get().PaintBrush(planetIcon, HUDColor::Get().GetPlayerColor(players, targetIndex, GetAlpha()),
                                         ToScreen(wantedAmountIconArea));
-    constexpr TextFormat format = {
-        .horizontal = HorizontalAlignment::Left, .vertical = VerticalAlignment::Center, .noShadow = true};
-    AddTextPaintItem(FormatNumber(NumberStyle::Nearest, players.GetTotalBountyOnPlayer(targetIndex, true)),
-                     ToScreen(wantedAmountTextArea), GetAlphaColor(), wantedAmountTextFont, format);
+    RenderText(FormatNumber(NumberStyle::Nearest, players.GetTotalBountyOnPlayer(targetIndex, true)),
+               ToScreen(wantedAmountTextArea), wantedAmountTextFont, HorizontalAlignment::Left);
 }
 
 void QuickPirateWindow::RenderTimeBar() const

@@ -89,11 +89,10 @@ void PlaybackWindow::TimeStatusWindow::Render(Point /*cursor*/)
 
 PlaybackWindow::PlaybackWindow(Galaxy& galaxy, std::function<void()> followViewedPlayer)
     : Window(u"PlaybackWindow"), galaxy(galaxy), followViewedPlayer(std::move(followViewedPlayer)),
-      allVisibleCheckBox(u"toggleIsAllVisibleCheckBox", checkBoxDef, *this), playerButton(*this), timeButton(*this),
-      timeStatusWindow(*this)
+      allVisibleCheckBox(checkBoxDef, *this), playerButton(*this), timeButton(*this), timeStatusWindow(*this)
 {
     SetVisible(false);
-    AddChildren(allVisibleCheckBox, playerButton, timeButton, timeStatusWindow);
+    AddDescribedChildren(*this);
 }
 
 void PlaybackWindow::Describe(Fields& fields)

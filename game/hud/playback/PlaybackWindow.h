@@ -46,7 +46,6 @@ public:
     ScreenCheckBox& GetAllVisibleCheckBox() { return allVisibleCheckBox; }
     ScreenButton& GetPlayerButton() { return playerButton; }
     ScreenButton& GetTimeButton() { return timeButton; }
-    ScreenWindow& GetTimeStatusWindow() { return timeStatusWindow; }
 
 private:
     /// The viewed player's name and emblem; a press views the next player, a right click the previous one.

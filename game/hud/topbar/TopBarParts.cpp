@@ -110,62 +110,48 @@ bool EconomySummaryWindow::OnCursorQuery(Point /*point*/)
     return true;
 }
 
-ShipSlotSummaryWindow::ShipSlotSummaryWindow(const TopBarSource& source, EconomyInfoCard& card)
-    : ScreenWindow(u"ShipSlotSummaryWindow"), source(source), card(card)
+SlotSummaryWindow::SlotSummaryWindow(const TopBarSource& source, EconomyInfoCard& card, Slots slots)
+    : ScreenWindow(slots == Slots::Supply ? u"ShipSlotSummaryWindow" : u"CapitalShipSlotSummaryWindow"), source(source),
+      card(card), slots(slots)
 {}
 
-void ShipSlotSummaryWindow::Describe(Fields& fields)
+void SlotSummaryWindow::Describe(Fields& fields)
 {
     ScreenWindow::Describe(fields);
     fields("fontId", fontId);
 }
 
-void ShipSlotSummaryWindow::Render(Point /*cursor*/)
+void SlotSummaryWindow::Render(Point /*cursor*/)
 {
     if (Entity* player = source.GetLocalPlayer())
     {
-        const PlayerEconomyShipSlots& slots = player->GetIPlayer()->GetEconomy().GetShipSlots();
-        const float used = slots.GetUsedSupplySlots(source.ArePendingValuesShown());
-        RenderCount(*this, int(std::floor(slots.maxSupplySlots - used)), used <= slots.maxSupplySlots, fontId);
+        const PlayerEconomyShipSlots& shipSlots = player->GetIPlayer()->GetEconomy().GetShipSlots();
+        const bool withPending = source.ArePendingValuesShown();
+        if (slots == Slots::Supply)
+        {
+            const float used = shipSlots.GetUsedSupplySlots(withPending);
+            RenderCount(*this, int(std::floor(shipSlots.maxSupplySlots - used)), used <= shipSlots.maxSupplySlots,
+                        fontId);
+        }
+        else
+        {
+            const int free = shipSlots.maxCapitalShipSlots - shipSlots.GetUsedCapitalShipSlots(withPending);
+            RenderCount(*this, free, free > 0, fontId);
+        }
     }
     WindowPainter::Get().OutlineArea(GetArea(), NamedColor::Red);
 }
 
-bool ShipSlotSummaryWindow::OnCursorQuery(Point /*point*/)
+bool SlotSummaryWindow::OnCursorQuery(Point /*point*/)
 {
-    card.ShowShipSlotsCard();
+    if (slots == Slots::Supply)
+        card.ShowShipSlotsCard();
+    else
+        card.ShowCapitalShipSlotsCard();
     return true;
 }
 
-CapitalShipSlotSummaryWindow::CapitalShipSlotSummaryWindow(const TopBarSource& source, EconomyInfoCard& card)
-    : ScreenWindow(u"CapitalShipSlotSummaryWindow"), source(source), card(card)
-{}
-
-bool CapitalShipSlotSummaryWindow::OnCursorQuery(Point /*point*/)
-{
-    card.ShowCapitalShipSlotsCard();
-    return true;
-}
-
-void CapitalShipSlotSummaryWindow::Describe(Fields& fields)
-{
-    ScreenWindow::Describe(fields);
-    fields("fontId", fontId);
-}
-
-void CapitalShipSlotSummaryWindow::Render(Point /*cursor*/)
-{
-    if (Entity* player = source.GetLocalPlayer())
-    {
-        const PlayerEconomyShipSlots& slots = player->GetIPlayer()->GetEconomy().GetShipSlots();
-        const int free = slots.maxCapitalShipSlots - slots.GetUsedCapitalShipSlots(source.ArePendingValuesShown());
-        RenderCount(*this, free, free > 0, fontId);
-    }
-    WindowPainter::Get().OutlineArea(GetArea(), NamedColor::Red);
-}
-
-TopBarCapWindow::TopBarCapWindow(StringView name, const TopBarSource& source, bool isLeftSide)
-    : Window(name), source(source), isLeftSide(isLeftSide)
+TopBarCapWindow::TopBarCapWindow(const TopBarSource& source, bool isLeftSide) : source(source), isLeftSide(isLeftSide)
 {}
 
 void TopBarCapWindow::Describe(Fields& fields)

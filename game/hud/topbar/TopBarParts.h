@@ -54,12 +54,19 @@ private:
     FontId fontId = FontId::Invalid;
 };
 
-/// The number of free supply slots of the local player, in red while more are used than it has. Hovered, it shows
-/// what uses the slots.
-class ShipSlotSummaryWindow final : public ScreenWindow
+/// The number of free ship slots of one kind of the local player: supply slots, in red while more are used than it
+/// has, or capital-ship slots, in red once none is left. Hovered, it shows what uses them.
+class SlotSummaryWindow final : public ScreenWindow
 {
 public:
-    ShipSlotSummaryWindow(const TopBarSource& source, EconomyInfoCard& card);
+    enum class Slots
+    {
+        Supply,
+        CapitalShip,
+    };
+
+    /// The card is borrowed for the window's life.
+    SlotSummaryWindow(const TopBarSource& source, EconomyInfoCard& card, Slots slots);
 
     void Describe(Fields& fields) override;
 
@@ -69,24 +76,7 @@ private:
 
     const TopBarSource& source;
     EconomyInfoCard& card;
-    FontId fontId = FontId::Invalid;
-};
-
-/// The number of free capital-ship slots of the local player, in red once none is left. Hovered, it lists the
-/// capital ships.
-class CapitalShipSlotSummaryWindow final : public ScreenWindow
-{
-public:
-    CapitalShipSlotSummaryWindow(const TopBarSource& source, EconomyInfoCard& card);
-
-    void Describe(Fields& fields) override;
-
-private:
-    void Render(Point cursor) override;
-    bool OnCursorQuery(Point point) override;
-
-    const TopBarSource& source;
-    EconomyInfoCard& card;
+    Slots slots;
     FontId fontId = FontId::Invalid;
 };
 
@@ -95,7 +85,7 @@ private:
 class TopBarCapWindow final : public Window, public Record
 {
 public:
-    TopBarCapWindow(StringView name, const TopBarSource& source, bool isLeftSide);
+    TopBarCapWindow(const TopBarSource& source, bool isLeftSide);
 
     void Describe(Fields& fields) override;
     void UpdateLayout() override;

@@ -22,10 +22,9 @@ TopWindow::TopWindow(const Galaxy& galaxy, const CommandSystem& commands)
     toggleScreenShotModeButton.SetIndicator(Indicator::ScreenShotMode);
     for (UserInputActionButton* button : GetButtons())
         button->SetGalaxy(&galaxy);
-    AddChildren(leftCap, rightCap, backdrop, creditsSummaryWindow, metalSummaryWindow, crystalSummaryWindow,
-                openEscapeMenuButton, openResearchButton, openPlayersButton, openNPCButton,
-                toggleAttachedToEntityButton, toggleScreenShotModeButton, shipSlotSummaryWindow,
-                capitalShipSlotSummaryWindow);
+    // The caps and the backdrop lie below the rest.
+    AddChildren(leftCap, rightCap, backdrop);
+    AddDescribedChildren(*this);
     RegisterDef(u"TopBar");
 }
 

@@ -58,10 +58,10 @@ private:
     UserInputActionButton toggleAttachedToEntityButton{UserInputID::CameraToggleZoomToCursor,
                                                        SettingKey::IsCameraZoomToCursor};
     UserInputActionButton toggleScreenShotModeButton{UserInputID::CameraToggleScreenShotMode};
-    ShipSlotSummaryWindow shipSlotSummaryWindow{source, economyInfoCard};
-    CapitalShipSlotSummaryWindow capitalShipSlotSummaryWindow{source, economyInfoCard};
-    TopBarCapWindow leftCap{u"leftCap", source, true};
-    TopBarCapWindow rightCap{u"rightCap", source, false};
+    SlotSummaryWindow shipSlotSummaryWindow{source, economyInfoCard, SlotSummaryWindow::Slots::Supply};
+    SlotSummaryWindow capitalShipSlotSummaryWindow{source, economyInfoCard, SlotSummaryWindow::Slots::CapitalShip};
+    TopBarCapWindow leftCap{source, true};
+    TopBarCapWindow rightCap{source, false};
     TopWindowBackdrop backdrop{source};
     const EconomySummaryWindow* summaries[3] = {&creditsSummaryWindow, &metalSummaryWindow, &crystalSummaryWindow};
 };

@@ -58,7 +58,7 @@ void TutorialWindow::Def::Describe(Fields& fields)
 TutorialWindow::TutorialWindow(Galaxy& galaxy) : Window(u"TutorialWindow"), galaxy(galaxy)
 {
     def.okButton.SetAction(*this);
-    AddChild(def.okButton);
+    AddDescribedChildren(def);
     SetVisible(false);
 }
 

@@ -31,7 +31,7 @@ public:
     {
         void Describe(Fields& fields) override;
 
-        FixedIconAndTextScreenButton okButton{u"okButton"};
+        FixedIconAndTextScreenButton okButton;
         Rectangle backdropArea;
         Rectangle okButtonArea;
         Rectangle alternateBackdropArea; ///< While the research screen would cover the box.

@@ -11,13 +11,12 @@ namespace Velk
 
 EscapeMenuLoadGameContentWindow::EscapeMenuLoadGameContentWindow(EscapeMenuScreen& owner, Mode mode)
     : FixedIconAndTextTabContentWindow(u"EscapeMenuLoadGameContentWindow"), owner(owner),
-      fileNameListLabel(u"fileNameListLabel",
-                        [this] { return WindowText(selectGameSaveTypeWindow.GetListLabelText()); }),
+      fileNameListLabel([this] { return WindowText(selectGameSaveTypeWindow.GetListLabelText()); }),
       selectGameSaveTypeWindow(*this, mode == Mode::Load ? SaveKindFilter::SavedGames : SaveKindFilter::Recordings),
-      loadButton(u"loadButton", [this] { LoadSelectedGame(); })
+      loadButton([this] { LoadSelectedGame(); })
 {
     fileNameList.SetCallback(this);
-    AddChildren(fileNameListLabel, fileNameList, selectGameSaveTypeWindow, loadButton, galaxyInfoWindow);
+    AddDescribedChildren(*this);
 }
 
 EscapeMenuLoadGameContentWindow::~EscapeMenuLoadGameContentWindow()

@@ -59,7 +59,7 @@ private:
 
     EscapeMenuScreen& owner;
     ScreenLabel fileNameListLabel;
-    FileNameListWindow fileNameList{u"fileNameList"};
+    FileNameListWindow fileNameList;
     SelectGameSaveTypeWindow selectGameSaveTypeWindow;
     FixedIconAndTextScreenButton loadButton;
     GalaxyInfoWindow galaxyInfoWindow{true};

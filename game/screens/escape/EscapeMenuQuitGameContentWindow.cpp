@@ -16,10 +16,9 @@ namespace Velk
 
 EscapeMenuQuitGameContentWindow::EscapeMenuQuitGameContentWindow(EscapeMenuScreen& owner)
     : FixedIconAndTextTabContentWindow(u"EscapeMenuQuitGameContentWindow"), owner(owner),
-      quitGameButton(u"quitGameButton", [this] { QuitGame(); }),
-      surrenderButton(u"surrenderButton", [this] { Surrender(); })
+      quitGameButton([this] { QuitGame(); }), surrenderButton([this] { Surrender(); })
 {
-    AddChildren(quitGameButton, surrenderButton);
+    AddDescribedChildren(*this);
 }
 
 EscapeMenuQuitGameContentWindow::~EscapeMenuQuitGameContentWindow()

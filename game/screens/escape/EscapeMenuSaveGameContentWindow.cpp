@@ -14,7 +14,7 @@ EscapeMenuSaveGameContentWindow::AskToOverwriteFileDialogWindow::AskToOverwriteF
     : FixedTitleDialogWindow(u"AskToOverwriteTextWindow", windowDefName, DialogButtons::Both), owner(owner)
 {
     label.SetPlaceFromDefinition(false);
-    AddChild(label);
+    AddDescribedChildren(*this);
 }
 
 EscapeMenuSaveGameContentWindow::AskToOverwriteFileDialogWindow::~AskToOverwriteFileDialogWindow()
@@ -42,16 +42,15 @@ void EscapeMenuSaveGameContentWindow::AskToOverwriteFileDialogWindow::OnAreaChan
 EscapeMenuSaveGameContentWindow::EscapeMenuSaveGameContentWindow(EscapeMenuScreen& owner, Mode mode,
                                                                  const ScreenTextEntryDef& entryDef)
     : FixedIconAndTextTabContentWindow(u"EscapeMenuSaveGameContentWindow"), owner(owner), mode(mode),
-      fileNameTextEntry(u"fileNameTextEntry", entryDef, this), saveButton(u"saveButton", [this] { SaveToFile(false); }),
-      autoSaveCheckBox(u"autoSaveCheckBox", checkBoxDef, SettingKey::IsAutoSaveOn),
-      autoRecordCheckBox(u"autoRecordCheckBox", checkBoxDef, SettingKey::IsAutoRecordOn)
+      fileNameTextEntry(entryDef, this), saveButton([this] { SaveToFile(false); }),
+      autoSaveCheckBox(checkBoxDef, SettingKey::IsAutoSaveOn),
+      autoRecordCheckBox(checkBoxDef, SettingKey::IsAutoRecordOn)
 {
     TextEntry& entry = fileNameTextEntry.GetTextEntry();
     entry.SetMaxLength(maxFileNameLength);
     entry.SetFilter(TextEntry::Filter::FileName);
     fileNameList.SetCallback(this);
-    AddChildren(fileNameTextEntry, fileNameListLabel, fileNameList, saveButton, galaxyInfoWindow);
-    AddChild(mode == Mode::Save ? autoSaveCheckBox : autoRecordCheckBox);
+    AddDescribedChildren(*this);
 }
 
 EscapeMenuSaveGameContentWindow::~EscapeMenuSaveGameContentWindow()

@@ -49,7 +49,7 @@ public:
         void OnAreaChanged() override;
 
         EscapeMenuSaveGameContentWindow& owner;
-        FixedTextScreenLabel label{u"label"};
+        FixedTextScreenLabel label;
     };
 
     /// Both borrowed.
@@ -88,8 +88,8 @@ private:
     EscapeMenuScreen& owner;
     Mode mode;
     ScreenTextEntry fileNameTextEntry;
-    FixedTextScreenLabel fileNameListLabel{u"fileNameListLabel"};
-    FileNameListWindow fileNameList{u"fileNameList"};
+    FixedTextScreenLabel fileNameListLabel;
+    FileNameListWindow fileNameList;
     FixedIconAndTextScreenButton saveButton;
     ScreenCheckBoxDef checkBoxDef;
     BoolSettingCheckBox autoSaveCheckBox;

@@ -28,7 +28,7 @@ public:
 class FileNameListWindow final : public Window, public Record
 {
 public:
-    explicit FileNameListWindow(StringView name);
+    explicit FileNameListWindow(StringView name = {});
     ~FileNameListWindow() override;
 
     /// Borrowed; null for none.

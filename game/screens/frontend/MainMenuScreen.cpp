@@ -17,15 +17,13 @@ namespace Velk
 
 MainMenuScreen::MainMenuScreen(FrontEnd& frontEnd)
     : FrontEndScreen(windowDefName), frontEnd(frontEnd),
-      singlePlayerButton(u"singlePlayerButton",
-                         [this] { this->frontEnd.OpenScreen(FrontEndScreenId::SinglePlayerSetup); }),
-      multiPlayerButton(u"multiPlayerButton",
-                        [this] { this->frontEnd.OpenScreen(FrontEndScreenId::MultiPlayerSetup); }),
-      noxButton(u"noxButton", [this] { this->frontEnd.OpenScreen(FrontEndScreenId::NOXLogin); }),
-      optionsButton(u"optionsButton", [this] { this->frontEnd.OpenScreen(FrontEndScreenId::Options); }),
-      updateButton(u"updateButton", [this] { StartUpdate(); }), quitButton(u"quitButton", [this] { Quit(); })
+      singlePlayerButton([this] { this->frontEnd.OpenScreen(FrontEndScreenId::SinglePlayerSetup); }),
+      multiPlayerButton([this] { this->frontEnd.OpenScreen(FrontEndScreenId::MultiPlayerSetup); }),
+      noxButton([this] { this->frontEnd.OpenScreen(FrontEndScreenId::NOXLogin); }),
+      optionsButton([this] { this->frontEnd.OpenScreen(FrontEndScreenId::Options); }),
+      updateButton([this] { StartUpdate(); }), quitButton([this] { Quit(); })
 {
-    AddChildren(singlePlayerButton, multiPlayerButton, noxButton, optionsButton, updateButton, quitButton);
+    AddDescribedChildren(*this);
 }
 
 MainMenuScreen::~MainMenuScreen()

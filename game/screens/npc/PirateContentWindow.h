@@ -40,8 +40,6 @@ public:
 
     void RenderTabButtonIndicator(const Rectangle& indicatorArea) override;
 
-    PirateStrengthWindow& GetStrengthWindow() { return strengthWindow; }
-    PirateTargetWindow& GetTargetWindow() { return targetWindow; }
     PirateBountyWindow& GetBountyWindow() { return bountyWindow; }
     PirateCountdownWindow& GetCountdownWindow() { return countdownWindow; }
     const PirateCountdownWindow& GetCountdownWindow() const { return countdownWindow; }

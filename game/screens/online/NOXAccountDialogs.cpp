@@ -29,17 +29,15 @@ using RemovePlayerDialogWindow = NOXLoginContentWindow::RemovePlayerDialogWindow
 
 ManageAccountDialogWindow::ManageAccountDialogWindow(NOXClient& client, const ScreenTextEntryDef& entryDef)
     : FixedTitleDialogWindow(u"ManageAccountDialogWindow", windowDefName, DialogButtons::CancelOnly), client(client),
-      passwordTextEntry(u"passwordTextEntry", entryDef),
-      confirmPasswordTextEntry(u"confirmPasswordTextEntry", entryDef), emailTextEntry(u"emailTextEntry", entryDef),
-      changePasswordButton(u"changePasswordButton", [this] { ChangePassword(); }),
-      changeEmailButton(u"changeEmailButton", [this] { ChangeEmail(); })
+      passwordTextEntry(entryDef), confirmPasswordTextEntry(entryDef), emailTextEntry(entryDef),
+      changePasswordButton([this] { ChangePassword(); }), changeEmailButton([this] { ChangeEmail(); })
 {
     SetUpEntry(passwordTextEntry, maxPasswordLength, true);
     SetUpEntry(confirmPasswordTextEntry, maxPasswordLength, true);
     SetUpEntry(emailTextEntry, maxEmailLength);
     changePasswordButton.SetPlaceFromDefinition(false);
     changeEmailButton.SetPlaceFromDefinition(false);
-    AddChildren(passwordTextEntry, confirmPasswordTextEntry, emailTextEntry, changePasswordButton, changeEmailButton);
+    AddDescribedChildren(*this);
 }
 
 ManageAccountDialogWindow::~ManageAccountDialogWindow()
@@ -95,10 +93,10 @@ void ManageAccountDialogWindow::OnAreaChanged()
 
 AddPlayerDialogWindow::AddPlayerDialogWindow(NOXClient& client, const ScreenTextEntryDef& entryDef)
     : FixedTitleDialogWindow(u"AddPlayerDialogWindow", windowDefName, DialogButtons::Both), client(client),
-      nameTextEntry(u"nameTextEntry", entryDef)
+      nameTextEntry(entryDef)
 {
     SetUpEntry(nameTextEntry, maxNewPlayerNameLength);
-    AddChild(nameTextEntry);
+    AddDescribedChildren(*this);
 }
 
 AddPlayerDialogWindow::~AddPlayerDialogWindow()
@@ -133,10 +131,10 @@ void AddPlayerDialogWindow::OnAreaChanged()
 RemovePlayerDialogWindow::RemovePlayerDialogWindow(const NOXLoginContentWindow& owner, NOXClient& client,
                                                    const ScreenTextEntryDef& entryDef)
     : FixedTitleDialogWindow(u"RemovePlayerDialogWindow", windowDefName, DialogButtons::Both), owner(owner),
-      client(client), confirmNameTextEntry(u"confirmNameTextEntry", entryDef)
+      client(client), confirmNameTextEntry(entryDef)
 {
     SetUpEntry(confirmNameTextEntry, maxNewPlayerNameLength);
-    AddChild(confirmNameTextEntry);
+    AddDescribedChildren(*this);
 }
 
 RemovePlayerDialogWindow::~RemovePlayerDialogWindow()

@@ -11,13 +11,12 @@ using ChangeChannelDialogWindow = NOXChatContentWindow::ChangeChannelDialogWindo
 
 ChangeChannelDialogWindow::ChangeChannelDialogWindow(NOXClient& client, const ScreenTextEntryDef& entryDef)
     : FixedTitleDialogWindow(u"ChangeChannelDialogWindow", windowDefName, DialogButtons::Both), client(client),
-      channelNameTextEntry(u"channelNameTextEntry", entryDef),
-      visitedChannelNamesTextList(u"visitedChannelNamesTextList", [this] { TakeSelectedChannel(); })
+      channelNameTextEntry(entryDef), visitedChannelNamesTextList([this] { TakeSelectedChannel(); })
 {
     channelNameTextEntry.GetTextEntry().SetMaxLength(maxChannelNameLength);
     channelNameTextEntry.SetPlaceFromDefinition(false);
     visitedChannelNamesTextList.SetPlaceFromDefinition(false);
-    AddChildren(channelNameTextEntry, visitedChannelNamesTextList);
+    AddDescribedChildren(*this);
 }
 
 ChangeChannelDialogWindow::~ChangeChannelDialogWindow()

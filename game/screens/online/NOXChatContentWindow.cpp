@@ -72,15 +72,13 @@ void NOXChatContentWindow::ChannelNameWindow::Render(Point /*cursor*/)
 NOXChatContentWindow::NOXChatContentWindow(NOXClient& client, NOXLobbyNavigation& navigation,
                                            const ScreenTextEntryDef& textEntryDef, const ScreenCheckBoxDef& checkBoxDef)
     : FixedIconAndTextTabContentWindow(u"NOXChatContentWindow"), client(client), chatMessageList(client),
-      chatTextEntry(u"chatTextEntry", client, textEntryDef), channelNameWindow(client),
-      changeChannelButton(u"changeChannelButton", [this] { changeChannelDialog.Open(); }),
-      showPlayerInfoButton(u"showPlayerInfoButton", [this] { ShowSelectedPlayerInfo(); }),
-      showChannelPlayerChangesCheckBox(u"showChannelPlayerChangesCheckBox", checkBoxDef,
-                                       SettingKey::NoxShowChannelPlayerChanges),
+      chatTextEntry(client, textEntryDef), channelNameWindow(client),
+      changeChannelButton([this] { changeChannelDialog.Open(); }),
+      showPlayerInfoButton([this] { ShowSelectedPlayerInfo(); }),
+      showChannelPlayerChangesCheckBox(checkBoxDef, SettingKey::NoxShowChannelPlayerChanges),
       changeChannelDialog(client, textEntryDef), playerInfoDialog(client, &navigation, true)
 {
-    AddChildren(noxUsersCountLabel, chatMessageList, chatTextEntry, channelPlayerNameList, changeChannelButton,
-                showPlayerInfoButton, showChannelPlayerChangesCheckBox, channelNameWindow);
+    AddDescribedChildren(*this);
 }
 
 NOXChatContentWindow::~NOXChatContentWindow()

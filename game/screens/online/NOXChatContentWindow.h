@@ -140,10 +140,10 @@ private:
     void ShowSelectedPlayerInfo();
 
     NOXClient& client;
-    ScreenLabel noxUsersCountLabel{u"noxUsersCountLabel", *this};
+    ScreenLabel noxUsersCountLabel{*this};
     NOXChatReceivedList chatMessageList;
     NOXChatTextEntry chatTextEntry;
-    ScreenTextList channelPlayerNameList{u"channelPlayerNameList"};
+    ScreenTextList channelPlayerNameList;
     ChannelNameWindow channelNameWindow;
     FixedIconAndTextScreenButton changeChannelButton;
     FixedIconAndTextScreenButton showPlayerInfoButton;

@@ -6,8 +6,8 @@
 namespace Velk
 {
 
-NOXChatTextEntry::NOXChatTextEntry(StringView name, NOXClient& client, const ScreenTextEntryDef& def)
-    : ScreenTextEntry(name, def), client(client), formatter(client)
+NOXChatTextEntry::NOXChatTextEntry(NOXClient& client, const ScreenTextEntryDef& def)
+    : ScreenTextEntry(def), client(client), formatter(client)
 {
     GetTextEntry().SetMaxLength(maxLength);
 }

@@ -18,7 +18,7 @@ public:
     static constexpr int maxLength = 199;
 
     /// Both borrowed.
-    NOXChatTextEntry(StringView name, NOXClient& client, const ScreenTextEntryDef& def);
+    NOXChatTextEntry(NOXClient& client, const ScreenTextEntryDef& def);
 
     /// Parses the typed line and hands it on, then empties the entry. The line that this computer answers with, or
     /// the empty line.

@@ -8,13 +8,13 @@ namespace Velk
 {
 
 NOXGameLobbyScreen::NOXGameLobbyScreen(NetworkSystem& network, PlayerSetupLobby& lobby)
-    : GameLobbyScreen(windowDefName, network, lobby), chatEntry(u"chatEntry", network.GetLobbyClient(), textEntryDef),
+    : GameLobbyScreen(windowDefName, network, lobby), chatEntry(network.GetLobbyClient(), textEntryDef),
       channelNameWindow(network.GetLobbyClient()), changeChannelDialog(network.GetLobbyClient(), textEntryDef)
 {
     // The dialogs last, so that they are drawn over everything.
-    AddChildren(backButton, openGameOptionsDialogButton, startGameButton, playerSetupWindow, chatReceivedTextList,
-                chatEntry, galaxyInfoWindow, changeChannelButton, channelNameWindow, changeChannelDialog,
-                playerSetupWindow.GetThemePicker(), playerSetupWindow.GetPlayerInfoDialog(), gameOptionsDialog);
+    AddDescribedChildren(*this);
+    AddChildren(changeChannelDialog, playerSetupWindow.GetThemePicker(), playerSetupWindow.GetPlayerInfoDialog(),
+                gameOptionsDialog);
 }
 
 NOXGameLobbyScreen::~NOXGameLobbyScreen()

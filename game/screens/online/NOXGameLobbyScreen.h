@@ -51,7 +51,7 @@ private:
     void AppendChatLine(const ChatLine& line);
 
     NOXChatTextEntry chatEntry;
-    FixedIconAndTextScreenButton changeChannelButton{u"changeChannelButton", [this] { changeChannelDialog.Open(); }};
+    FixedIconAndTextScreenButton changeChannelButton{[this] { changeChannelDialog.Open(); }};
     NOXChatContentWindow::ChannelNameWindow channelNameWindow;
     NOXChatContentWindow::ChangeChannelDialogWindow changeChannelDialog;
 };

@@ -11,10 +11,9 @@
 namespace Velk
 {
 
-NOXHostGamePage::NOXHostGamePage(StringView name, NetworkSystem& network, const ScreenTextEntryDef& entryDef,
-                                 StringView hostButtonName)
+NOXHostGamePage::NOXHostGamePage(StringView name, NetworkSystem& network, const ScreenTextEntryDef& entryDef)
     : FixedIconAndTextTabContentWindow(name), network(network), entryWindow(network, entryDef),
-      hostButton(hostButtonName, [this] { Host(); }), testGameHostingStatusWindow(network.GetLobbyClient())
+      hostButton([this] { Host(); }), testGameHostingStatusWindow(network.GetLobbyClient())
 {
     friendsOnlyButton.SetState(NOXFriendsOnlyState::Anyone);
 }
@@ -67,9 +66,9 @@ void NOXHostGamePage::HostSession(const GalaxySetup& galaxySetup, const PlayerSe
 // A new game.
 
 NOXHostNewGameContentWindow::NOXHostNewGameContentWindow(NetworkSystem& network, const ScreenTextEntryDef& entryDef)
-    : NOXHostGamePage(u"NOXHostNewGameContentWindow", network, entryDef, u"hostNewGameButton")
+    : NOXHostGamePage(u"NOXHostNewGameContentWindow", network, entryDef)
 {
-    AddChildren(entryWindow, galaxySetupWindow, hostButton, friendsOnlyButton, testGameHostingStatusWindow);
+    AddDescribedChildren(*this);
 }
 
 NOXHostNewGameContentWindow::~NOXHostNewGameContentWindow()
@@ -135,10 +134,9 @@ void NOXHostNewGameContentWindow::OnCreateCustomGameAnswer(int pendingKind, bool
 // A saved game.
 
 NOXHostSavedGameContentWindow::NOXHostSavedGameContentWindow(NetworkSystem& network, const ScreenTextEntryDef& entryDef)
-    : NOXHostGamePage(u"NOXHostSavedGameContentWindow", network, entryDef, u"hostSavedGameButton")
+    : NOXHostGamePage(u"NOXHostSavedGameContentWindow", network, entryDef)
 {
-    AddChildren(entryWindow, hostButton, friendsOnlyButton, testGameHostingStatusWindow, savedGame.GetLabel(),
-                savedGame.GetFileList(), savedGame.GetSelector(), savedGame.GetInfoWindow());
+    AddDescribedChildren(*this);
 }
 
 NOXHostSavedGameContentWindow::~NOXHostSavedGameContentWindow()

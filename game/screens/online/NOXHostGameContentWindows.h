@@ -38,8 +38,7 @@ public:
 
 protected:
     /// Both borrowed.
-    NOXHostGamePage(StringView name, NetworkSystem& network, const ScreenTextEntryDef& entryDef,
-                    StringView hostButtonName);
+    NOXHostGamePage(StringView name, NetworkSystem& network, const ScreenTextEntryDef& entryDef);
 
     /// What besides the shared rules lets the host button press.
     virtual bool IsReadyToHost() const = 0;
@@ -62,7 +61,7 @@ protected:
     NetworkSystem& network;
     GameNameAndPasswordEntryWindow entryWindow;
     FixedIconAndTextScreenButton hostButton;
-    NOXFriendsOnlyButton friendsOnlyButton{u"friendsOnlyButton", nullptr};
+    NOXFriendsOnlyButton friendsOnlyButton{nullptr};
     NOXTestGameHostingStatusWindow testGameHostingStatusWindow;
 };
 

@@ -9,11 +9,10 @@ namespace Velk
 
 NOXHostSetupContentWindow::NOXHostSetupContentWindow(NOXClient& client, const ScreenCheckBoxDef& checkBoxDef)
     : FixedIconAndTextTabContentWindow(u"NOXHostSetupContentWindow"), client(client),
-      hostGameOnProxyServerCheckBox(u"hostGameOnProxyServerCheckBox", checkBoxDef,
-                                    SettingKey::NoxHostGameOnProxyServer),
-      testHostCapabilityButton(u"testHostCapabilityButton", [&client] { client.RequestHostTest(); })
+      hostGameOnProxyServerCheckBox(checkBoxDef, SettingKey::NoxHostGameOnProxyServer),
+      testHostCapabilityButton([&client] { client.RequestHostTest(); })
 {
-    AddChildren(testHostCapabilityButton, hostGameOnProxyServerCheckBox, hostCapabilityLabel, hostCapabilityStatus);
+    AddDescribedChildren(*this);
 }
 
 NOXHostSetupContentWindow::~NOXHostSetupContentWindow()

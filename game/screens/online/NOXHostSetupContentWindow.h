@@ -27,7 +27,6 @@ public:
 
     FixedIconAndTextScreenButton& GetTestHostCapabilityButton() { return testHostCapabilityButton; }
     BoolSettingCheckBox& GetHostGameOnProxyServerCheckBox() { return hostGameOnProxyServerCheckBox; }
-    const ScreenLabel& GetHostCapabilityStatus() const { return hostCapabilityStatus; }
 
 private:
     /// What the status label shows; a result of no known kind shows no text, in transparent black.
@@ -44,8 +43,8 @@ private:
     NOXClient& client;
     BoolSettingCheckBox hostGameOnProxyServerCheckBox;
     FixedIconAndTextScreenButton testHostCapabilityButton;
-    FixedTextScreenLabel hostCapabilityLabel{u"hostCapabilityLabel"};
-    ScreenLabel hostCapabilityStatus{u"hostCapabilityStatus", *this};
+    FixedTextScreenLabel hostCapabilityLabel;
+    ScreenLabel hostCapabilityStatus{*this};
     StringId hostCapabilityStatusStringTesting;
     StringId hostCapabilityStatusStringUnknown;
     StringId hostCapabilityStatusStringOutsideClientsCanJoin;

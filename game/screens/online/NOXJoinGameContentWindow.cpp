@@ -23,12 +23,9 @@ WindowText FormatCount(StringView formatId, int count)
 
 NOXJoinGameContentWindow::NOXJoinGameContentWindow(NOXClient& client, const ScreenTextEntryDef& textEntryDef)
     : FixedIconAndTextTabContentWindow(u"NOXJoinGameContentWindow"), client(client),
-      joinGameButton(u"joinGameButton", [this] { JoinSelectedGame(); }),
-      refreshButton(u"refreshButton", [this] { RequestGameList(); }),
-      gameNameTextList(u"gameNameTextList", [this] { OnGameSelected(); }),
-      gameNameTextEntry(u"gameNameTextEntry", textEntryDef), customGameInfoWindow(client),
-      passwordDialog(textEntryDef, *this), minPlayerCountTextEntry(u"minPlayerCountTextEntry", textEntryDef),
-      maxPlayerCountTextEntry(u"maxPlayerCountTextEntry", textEntryDef)
+      joinGameButton([this] { JoinSelectedGame(); }), refreshButton([this] { RequestGameList(); }),
+      gameNameTextList([this] { OnGameSelected(); }), gameNameTextEntry(textEntryDef), customGameInfoWindow(client),
+      passwordDialog(textEntryDef, *this), minPlayerCountTextEntry(textEntryDef), maxPlayerCountTextEntry(textEntryDef)
 {
     gameNameTextEntry.GetTextEntry().SetMaxLength(maxGameNameLength);
     for (ScreenTextEntry* count : {&minPlayerCountTextEntry, &maxPlayerCountTextEntry})
@@ -36,9 +33,7 @@ NOXJoinGameContentWindow::NOXJoinGameContentWindow(NOXClient& client, const Scre
     minPlayerCountTextEntry.SetText(u"1");
     maxPlayerCountTextEntry.SetText(u"10");
     friendsOnlyButton.SetState(NOXFriendsOnlyState::Anyone);
-    AddChildren(gamesAvailableToJoinCountLabel, gamesStartedCountLabel, joinGameButton, refreshButton,
-                gameNameTextListLabel, gameNameTextList, gameNameTextEntryLabel, gameNameTextEntry, friendsOnlyButton,
-                customGameInfoWindow, minPlayerCountTextEntry, maxPlayerCountTextEntry, filtersLabel);
+    AddDescribedChildren(*this);
 }
 
 NOXJoinGameContentWindow::~NOXJoinGameContentWindow()

@@ -53,7 +53,6 @@ public:
     ScreenTextList& GetGameList() { return gameNameTextList; }
     ScreenTextEntry& GetGameNameEntry() { return gameNameTextEntry; }
     ScreenTextEntry& GetMinPlayerCountEntry() { return minPlayerCountTextEntry; }
-    ScreenTextEntry& GetMaxPlayerCountEntry() { return maxPlayerCountTextEntry; }
     NOXFriendsOnlyButton& GetFriendsOnlyButton() { return friendsOnlyButton; }
     FixedIconAndTextScreenButton& GetJoinGameButton() { return joinGameButton; }
     FixedIconAndTextScreenButton& GetRefreshButton() { return refreshButton; }
@@ -73,20 +72,20 @@ private:
     void OnPasswordCancelled() override {}
 
     NOXClient& client;
-    ScreenLabel gamesAvailableToJoinCountLabel{u"gamesAvailableToJoinCountLabel", *this};
-    ScreenLabel gamesStartedCountLabel{u"gamesStartedCountLabel", *this};
+    ScreenLabel gamesAvailableToJoinCountLabel{*this};
+    ScreenLabel gamesStartedCountLabel{*this};
     FixedIconAndTextScreenButton joinGameButton;
     FixedIconAndTextScreenButton refreshButton;
-    FixedTextScreenLabel gameNameTextListLabel{u"gameNameTextListLabel"};
+    FixedTextScreenLabel gameNameTextListLabel;
     ScreenTextList gameNameTextList;
-    FixedTextScreenLabel gameNameTextEntryLabel{u"gameNameTextEntryLabel"};
+    FixedTextScreenLabel gameNameTextEntryLabel;
     ScreenTextEntry gameNameTextEntry;
-    NOXFriendsOnlyButton friendsOnlyButton{u"friendsOnlyButton", nullptr};
+    NOXFriendsOnlyButton friendsOnlyButton{nullptr};
     NOXCustomGameInfoWindow customGameInfoWindow;
     EnterPasswordDialogWindow passwordDialog;
     ScreenTextEntry minPlayerCountTextEntry;
     ScreenTextEntry maxPlayerCountTextEntry;
-    FixedTextScreenLabel filtersLabel{u"filtersLabel"};
+    FixedTextScreenLabel filtersLabel;
 };
 
 } // namespace Velk

@@ -33,14 +33,11 @@ StringView NOXPlayerList::GetSelectedName() const
 NOXLoginContentWindow::NOXLoginContentWindow(FrontEnd& frontEnd, NetworkSystem& network,
                                              const ScreenTextEntryDef& entryDef)
     : FixedIconAndTextTabContentWindow(u"NOXLoginContentWindow"), frontEnd(frontEnd), network(network),
-      accountNameTextEntry(u"accountNameTextEntry", entryDef),
-      accountPasswordTextEntry(u"accountPasswordTextEntry", entryDef), loginButton(u"loginButton", [this] { Login(); }),
-      usePlayerButton(u"usePlayerButton", [this] { UsePlayer(); }),
-      isAccountNameSavedCheckBox(u"isAccountNameSavedCheckBox", isAccountNameSavedCheckBoxDef,
-                                 SettingKey::NoxIsAccountNameSaved),
-      manageAccountButton(u"manageAccountButton", [this] { manageAccountDialog.Open(); }),
-      addPlayerButton(u"addPlayerButton", [this] { addPlayerDialog.Open(); }),
-      removePlayerButton(u"removePlayerButton", [this] { removePlayerDialog.Open(); }),
+      accountNameTextEntry(entryDef), accountPasswordTextEntry(entryDef), loginButton([this] { Login(); }),
+      usePlayerButton([this] { UsePlayer(); }),
+      isAccountNameSavedCheckBox(isAccountNameSavedCheckBoxDef, SettingKey::NoxIsAccountNameSaved),
+      manageAccountButton([this] { manageAccountDialog.Open(); }), addPlayerButton([this] { addPlayerDialog.Open(); }),
+      removePlayerButton([this] { removePlayerDialog.Open(); }),
       manageAccountDialog(network.GetLobbyClient(), entryDef), addPlayerDialog(network.GetLobbyClient(), entryDef),
       removePlayerDialog(*this, network.GetLobbyClient(), entryDef)
 {
@@ -48,8 +45,7 @@ NOXLoginContentWindow::NOXLoginContentWindow(FrontEnd& frontEnd, NetworkSystem& 
     TextEntry& password = accountPasswordTextEntry.GetTextEntry();
     password.SetMaxLength(maxPasswordLength);
     password.SetMasked(true);
-    AddChildren(accountNameTextEntry, accountPasswordTextEntry, loginButton, playerListLabel, playerList,
-                usePlayerButton, manageAccountButton, addPlayerButton, removePlayerButton, isAccountNameSavedCheckBox);
+    AddDescribedChildren(*this);
     UpdateLoggedInWidgets();
 }
 

@@ -58,7 +58,6 @@ public:
 
         ScreenTextEntry& GetPasswordEntry() { return passwordTextEntry; }
         ScreenTextEntry& GetConfirmPasswordEntry() { return confirmPasswordTextEntry; }
-        ScreenTextEntry& GetEmailEntry() { return emailTextEntry; }
         FixedIconAndTextScreenButton& GetChangePasswordButton() { return changePasswordButton; }
         FixedIconAndTextScreenButton& GetChangeEmailButton() { return changeEmailButton; }
 
@@ -177,7 +176,7 @@ private:
     ScreenTextEntry accountNameTextEntry;
     ScreenTextEntry accountPasswordTextEntry;
     FixedIconAndTextScreenButton loginButton;
-    FixedTextScreenLabel playerListLabel{u"playerListLabel"};
+    FixedTextScreenLabel playerListLabel;
     NOXPlayerList playerList;
     FixedIconAndTextScreenButton usePlayerButton;
     ScreenCheckBoxDef isAccountNameSavedCheckBoxDef;

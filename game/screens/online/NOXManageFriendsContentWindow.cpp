@@ -27,11 +27,11 @@ using AddFriendDialogWindow = NOXManageFriendsContentWindow::AddFriendDialogWind
 
 AddFriendDialogWindow::AddFriendDialogWindow(NOXClient& client, const ScreenTextEntryDef& entryDef)
     : FixedTitleDialogWindow(u"AddFriendDialogWindow", windowDefName, DialogButtons::Both), client(client),
-      friendNameTextEntry(u"friendNameTextEntry", entryDef)
+      friendNameTextEntry(entryDef)
 {
     friendNameTextEntry.GetTextEntry().SetMaxLength(maxNameLength);
     friendNameTextEntry.SetPlaceFromDefinition(false);
-    AddChild(friendNameTextEntry);
+    AddDescribedChildren(*this);
 }
 
 AddFriendDialogWindow::~AddFriendDialogWindow()
@@ -61,14 +61,11 @@ void AddFriendDialogWindow::OnAreaChanged()
 NOXManageFriendsContentWindow::NOXManageFriendsContentWindow(NOXClient& client, NOXLobbyNavigation& navigation,
                                                              const ScreenTextEntryDef& textEntryDef)
     : FixedIconAndTextTabContentWindow(u"NOXManageFriendsContentWindow"), client(client), navigation(navigation),
-      friendNameList(u"friendNameList", [this] { UpdateSelectedFriend(); }),
-      addFriendButton(u"addFriendButton", [this] { addFriendDialog.Open(); }),
-      removeFriendButton(u"removeFriendButton", [this] { RemoveSelectedFriend(); }),
-      joinFriendChannel(u"joinFriendChannel", [this] { JoinFriendChannel(); }),
-      joinFriendGame(u"joinFriendGame", [this] { JoinFriendGame(); }), addFriendDialog(client, textEntryDef)
+      friendNameList([this] { UpdateSelectedFriend(); }), addFriendButton([this] { addFriendDialog.Open(); }),
+      removeFriendButton([this] { RemoveSelectedFriend(); }), joinFriendChannel([this] { JoinFriendChannel(); }),
+      joinFriendGame([this] { JoinFriendGame(); }), addFriendDialog(client, textEntryDef)
 {
-    AddChildren(friendNameListLabel, friendNameList, addFriendButton, removeFriendButton, joinFriendChannel,
-                joinFriendGame, friendInfoWindow);
+    AddDescribedChildren(*this);
     UpdateSelectedFriend();
 }
 

@@ -83,7 +83,7 @@ private:
     NOXClient& client;
     NOXLobbyNavigation& navigation;
     NOXPlayerInfo selectedFriend;
-    FixedTextScreenLabel friendNameListLabel{u"friendNameListLabel"};
+    FixedTextScreenLabel friendNameListLabel;
     ScreenTextList friendNameList;
     FixedIconAndTextScreenButton addFriendButton;
     FixedIconAndTextScreenButton removeFriendButton;

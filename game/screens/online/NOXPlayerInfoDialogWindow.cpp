@@ -10,16 +10,15 @@ namespace Velk
 NOXPlayerInfoDialogWindow::NOXPlayerInfoDialogWindow(NOXClient& client, NOXLobbyNavigation* navigation,
                                                      bool allowJoinGame)
     : DialogWindow(u"NOXPlayerInfoDialogWindow", DialogButtons::CancelOnly), client(client), navigation(navigation),
-      allowJoinGame(allowJoinGame), addFriendButton(u"addFriendButton", [this] { AddFriend(); }),
-      joinChannelButton(u"joinChannelButton", [this] { JoinChannel(); }),
-      joinGameButton(u"joinGameButton", [this] { JoinGame(); }),
-      sendWhisperButton(u"sendWhisperButton", [this] { SendWhisper(); })
+      allowJoinGame(allowJoinGame), addFriendButton([this] { AddFriend(); }),
+      joinChannelButton([this] { JoinChannel(); }), joinGameButton([this] { JoinGame(); }),
+      sendWhisperButton([this] { SendWhisper(); })
 {
     playerInfoWindow.SetPlaceFromDefinition(false);
     for (FixedIconAndTextScreenButton* button :
          {&addFriendButton, &joinChannelButton, &joinGameButton, &sendWhisperButton})
         button->SetPlaceFromDefinition(false);
-    AddChildren(playerInfoWindow, addFriendButton, joinChannelButton, joinGameButton, sendWhisperButton);
+    AddDescribedChildren(*this);
 }
 
 NOXPlayerInfoDialogWindow::~NOXPlayerInfoDialogWindow()

@@ -11,8 +11,7 @@ namespace Velk
 NOXPlayerInfoWindow::NOXPlayerInfoWindow(const NOXPlayerInfoWindowCallback& callback)
     : ScreenWindow(u"NOXPlayerInfoWindow"), callback(callback)
 {
-    AddChildren(statusLabel, status, latencyLabel, latency, channelNameLabel, channelName, gameNameLabel, gameName,
-                gameCountsLabel, gameCounts);
+    AddDescribedChildren(*this);
 }
 
 NOXPlayerInfoWindow::~NOXPlayerInfoWindow()

@@ -34,9 +34,7 @@ public:
     void Describe(Fields& fields) override;
 
     const ScreenLabel& GetChannelNameLabel() const { return channelName; }
-    const ScreenLabel& GetGameNameLabel() const { return gameName; }
     const ScreenLabel& GetLatencyLabel() const { return latency; }
-    const ScreenLabel& GetGameCountsLabel() const { return gameCounts; }
 
 private:
     void Render(Point cursor) override;
@@ -44,16 +42,16 @@ private:
     Color GetLabelTextColor(const ScreenLabel& label) const override;
 
     const NOXPlayerInfoWindowCallback& callback;
-    FixedTextScreenLabel statusLabel{u"statusLabel"};
-    ScreenLabel status{u"status", *this};
-    FixedTextScreenLabel latencyLabel{u"latencyLabel"};
-    ScreenLabel latency{u"latency", *this};
-    FixedTextScreenLabel channelNameLabel{u"channelNameLabel"};
-    ScreenLabel channelName{u"channelName", *this};
-    FixedTextScreenLabel gameNameLabel{u"gameNameLabel"};
-    ScreenLabel gameName{u"gameName", *this};
-    FixedTextScreenLabel gameCountsLabel{u"gameCountsLabel"};
-    ScreenLabel gameCounts{u"gameCounts", *this};
+    FixedTextScreenLabel statusLabel;
+    ScreenLabel status{*this};
+    FixedTextScreenLabel latencyLabel;
+    ScreenLabel latency{*this};
+    FixedTextScreenLabel channelNameLabel;
+    ScreenLabel channelName{*this};
+    FixedTextScreenLabel gameNameLabel;
+    ScreenLabel gameName{*this};
+    FixedTextScreenLabel gameCountsLabel;
+    ScreenLabel gameCounts{*this};
 
     // Made in each frame from the record.
     NOXPlayerInfoStatus shownStatus = NOXPlayerInfoStatus::NotLoggedIn;

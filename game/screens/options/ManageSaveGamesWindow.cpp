@@ -13,7 +13,7 @@ ManageSaveGamesWindow::ManageSaveGamesWindow(GameNotices& notices)
     : FixedIconAndTextTabContentWindow(u"ManageSaveGamesWindow"), notices(notices)
 {
     fileNameList.SetCallback(this);
-    AddChildren(fileNameListLabel, fileNameList, selector, eraseButton, eraseAllButton, galaxyInfoWindow);
+    AddDescribedChildren(*this);
 }
 
 ManageSaveGamesWindow::~ManageSaveGamesWindow()

@@ -54,11 +54,11 @@ private:
     WindowText GetLabelText(const ScreenLabel& label) const override;
 
     GameNotices& notices;
-    ScreenLabel fileNameListLabel{u"fileNameListLabel", static_cast<const ScreenLabelCallback&>(*this)};
-    FileNameListWindow fileNameList{u"fileNameList"};
+    ScreenLabel fileNameListLabel{static_cast<const ScreenLabelCallback&>(*this)};
+    FileNameListWindow fileNameList;
     SelectGameSaveTypeWindow selector{*this, SaveKindFilter::All};
-    FixedIconAndTextScreenButton eraseButton{u"eraseButton", [this] { EraseSelected(); }};
-    FixedIconAndTextScreenButton eraseAllButton{u"eraseAllButton", [this] { EraseAll(); }};
+    FixedIconAndTextScreenButton eraseButton{[this] { EraseSelected(); }};
+    FixedIconAndTextScreenButton eraseAllButton{[this] { EraseAll(); }};
     GalaxyInfoWindow galaxyInfoWindow{true};
 };
 

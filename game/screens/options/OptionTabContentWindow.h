@@ -31,7 +31,6 @@ public:
     const Window& GetAnchorWindow() const { return anchorWindow; }
 
 protected:
-    const OptionsScreenSharedDef& GetSharedDef() const { return sharedDef; }
     Window& GetAnchor() { return anchorWindow; }
 
     /// What a tab's file holds between the tab button's text and the controls.

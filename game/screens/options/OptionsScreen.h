@@ -37,7 +37,6 @@ public:
 
     TabWindow& GetTabWindow() { return tabWindow; }
     VideoOptionsTabContentWindow& GetVideoTab() { return videoTab; }
-    ManageSaveGamesWindow& GetManageSaveGamesTab() { return manageSaveGamesTab; }
 
 private:
     void OnTabWindowClosePressed() override;

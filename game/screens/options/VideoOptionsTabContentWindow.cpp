@@ -148,7 +148,7 @@ VideoOptionsTabContentWindow::ConfirmVideoChangesDialogWindow::ConfirmVideoChang
       owner(owner)
 {
     label.SetPlaceFromDefinition(false);
-    AddChild(label);
+    AddDescribedChildren(*this);
 }
 
 void VideoOptionsTabContentWindow::ConfirmVideoChangesDialogWindow::Describe(Fields& fields)

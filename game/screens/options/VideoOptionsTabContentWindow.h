@@ -43,7 +43,7 @@ public:
         void Render(Point cursor) override;
 
         VideoOptionsTabContentWindow& owner;
-        FixedTextScreenLabel label{u"label"};
+        FixedTextScreenLabel label;
         std::uint32_t openedAtMilliseconds = 0; ///< Real time; whole milliseconds, so that the wait is exact.
         bool wasWindowed = false;
     };
@@ -62,8 +62,6 @@ public:
     void Apply();
 
     ResolutionList& GetResolutionList() { return resolutionList; }
-    RefreshRateList& GetRefreshRateList() { return refreshRateList; }
-    MultiSampleTypeList& GetMultiSampleTypeList() { return multiSampleTypeList; }
 
 private:
     void DescribeBeforeControls(Fields& fields) override;

@@ -8,13 +8,13 @@ namespace Velk
 EnterPasswordDialogWindow::EnterPasswordDialogWindow(const ScreenTextEntryDef& entryDef,
                                                      EnterPasswordDialogWindowCallback& callback)
     : FixedTitleDialogWindow(u"EnterPasswordDialogWindow", windowDefName, DialogButtons::Both), callback(callback),
-      passwordTextEntry(u"passwordTextEntry", entryDef)
+      passwordTextEntry(entryDef)
 {
     TextEntry& entry = passwordTextEntry.GetTextEntry();
     entry.SetMaxLength(maxPasswordLength);
     entry.SetMasked(true);
     passwordTextEntry.SetPlaceFromDefinition(false);
-    AddChild(passwordTextEntry);
+    AddDescribedChildren(*this);
 }
 
 EnterPasswordDialogWindow::~EnterPasswordDialogWindow()

@@ -13,8 +13,8 @@ namespace Velk
 
 GameLobbyScreen::GameLobbyScreen(StringView name, NetworkSystem& network, PlayerSetupLobby& lobby)
     : FrontEndScreen(name), network(network), lobby(lobby), chatFormatter(network.GetLobbyClient()),
-      backButton(u"backButton", [&network] { network.LeaveSession(); }),
-      startGameButton(u"startGameButton", [&network] { network.SendStartGameCommand(); }),
+      backButton([&network] { network.LeaveSession(); }),
+      startGameButton([&network] { network.SendStartGameCommand(); }),
       playerSetupWindow(network.GetSessionSetup().playerSetup, network)
 {}
 

@@ -80,9 +80,8 @@ protected:
     ScreenTextEntryDef textEntryDef;
     FixedIconAndTextScreenButton backButton;
     FixedIconAndTextScreenButton startGameButton;
-    FixedIconAndTextScreenButton openGameOptionsDialogButton{u"openGameOptionsDialogButton",
-                                                             [this] { gameOptionsDialog.Open(); }};
-    ScreenTextList chatReceivedTextList{u"chatReceivedTextList"};
+    FixedIconAndTextScreenButton openGameOptionsDialogButton{[this] { gameOptionsDialog.Open(); }};
+    ScreenTextList chatReceivedTextList;
     PlayerSetupWindow playerSetupWindow;
     GalaxyInfoWindow galaxyInfoWindow{false};
     GameOptionsDialogWindow gameOptionsDialog{*this};

@@ -13,14 +13,14 @@ namespace Velk
 
 GameNameAndPasswordEntryWindow::GameNameAndPasswordEntryWindow(const NetworkSystem& network,
                                                                const ScreenTextEntryDef& entryDef)
-    : ScreenWindow(u"GameNameAndPasswordEntryWindow"), network(network),
-      gameNameTextEntry(u"gameNameTextEntry", entryDef), gamePasswordTextEntry(u"gamePasswordTextEntry", entryDef)
+    : ScreenWindow(u"GameNameAndPasswordEntryWindow"), network(network), gameNameTextEntry(entryDef),
+      gamePasswordTextEntry(entryDef)
 {
     gameNameTextEntry.GetTextEntry().SetMaxLength(maxNameLength);
     TextEntry& password = gamePasswordTextEntry.GetTextEntry();
     password.SetMaxLength(maxPasswordLength);
     password.SetMasked(true);
-    AddChildren(gameNameTextEntry, gamePasswordTextEntry);
+    AddDescribedChildren(*this);
 }
 
 void GameNameAndPasswordEntryWindow::Describe(Fields& fields)

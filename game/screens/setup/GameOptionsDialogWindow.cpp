@@ -12,10 +12,8 @@ GameOptionsDialogWindow::GameOptionsDialogWindow(GameOptionsDialogWindowCallback
     : DialogWindow(u"GameOptionsDialogWindow", DialogButtons::Both), callback(callback)
 {
     for (ScreenButton* button : optionButtons)
-    {
         button->SetPlaceFromDefinition(false);
-        AddChild(*button);
-    }
+    AddDescribedChildren(*this);
 }
 
 GameOptionsDialogWindow::~GameOptionsDialogWindow()

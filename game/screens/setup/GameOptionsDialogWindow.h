@@ -69,14 +69,14 @@ private:
 
     GameOptionsDialogWindowCallback& callback;
     StringId titleStringId;
-    StatefulBoolScreenButton areTeamsLockedButton{u"areTeamsLockedButton", this};
-    StatefulBoolScreenButton arePiratesActiveButton{u"arePiratesActiveButton", this};
-    StatefulEnumScreenButton<BuildSpeed> buildSpeedButton{u"buildSpeedButton", this};
-    StatefulEnumScreenButton<CultureSpeed> cultureSpeedButton{u"cultureSpeedButton", this};
-    StatefulEnumScreenButton<ResearchSpeed> researchSpeedButton{u"researchSpeedButton", this};
-    StatefulEnumScreenButton<IncomeSpeed> incomeSpeedButton{u"incomeSpeedButton", this};
-    StatefulEnumScreenButton<ShipPhysicsSpeed> shipPhysicsSpeedButton{u"shipPhysicsSpeedButton", this};
-    StatefulEnumScreenButton<FleetSupply> fleetSupplyScalarButton{u"fleetSupplyScalarButton", this};
+    StatefulBoolScreenButton areTeamsLockedButton{this};
+    StatefulBoolScreenButton arePiratesActiveButton{this};
+    StatefulEnumScreenButton<BuildSpeed> buildSpeedButton{this};
+    StatefulEnumScreenButton<CultureSpeed> cultureSpeedButton{this};
+    StatefulEnumScreenButton<ResearchSpeed> researchSpeedButton{this};
+    StatefulEnumScreenButton<IncomeSpeed> incomeSpeedButton{this};
+    StatefulEnumScreenButton<ShipPhysicsSpeed> shipPhysicsSpeedButton{this};
+    StatefulEnumScreenButton<FleetSupply> fleetSupplyScalarButton{this};
     /// In the order of the definition.
     const std::array<ScreenButton*, 8> optionButtons = {
         &areTeamsLockedButton, &arePiratesActiveButton, &buildSpeedButton,       &cultureSpeedButton,

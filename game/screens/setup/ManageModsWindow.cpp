@@ -12,9 +12,7 @@ namespace Velk
 
 ManageModsWindow::ManageModsWindow() : FixedIconAndTextTabContentWindow(u"ManageModsWindow")
 {
-    AddChildren(modNameList, enableModButton, disableModButton, showModPathButton, modNameListLabel,
-                enabledModHeaderLabel, enabledModValueLabel, enabledModChecksumHeaderLabel,
-                enabledModChecksumValueLabel, setEnabledModShouldLoadAtStartupCheckBox);
+    AddDescribedChildren(*this);
 }
 
 void ManageModsWindow::Describe(Fields& fields)

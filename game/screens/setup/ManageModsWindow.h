@@ -45,22 +45,20 @@ private:
     WindowText GetLabelText(const ScreenLabel& label) const override;
     Color GetLabelTextColor(const ScreenLabel& label) const override;
 
-    ScreenTextList modNameList{u"modNameList"};
-    FixedIconAndTextScreenButton enableModButton{u"enableModButton", [this] { EnableSelectedMod(); }};
-    FixedIconAndTextScreenButton disableModButton{u"disableModButton", [this] { DisableMod(); }};
-    FixedIconAndTextScreenButton showModPathButton{u"showModPathButton", [this] { ShowModPath(); }};
-    FixedTextScreenLabel modNameListLabel{u"modNameListLabel"};
-    FixedTextScreenLabel enabledModHeaderLabel{u"enabledModHeaderLabel"};
-    ScreenLabel enabledModValueLabel{u"enabledModValueLabel", static_cast<const ScreenLabelCallback&>(*this)};
-    FixedTextScreenLabel enabledModChecksumHeaderLabel{u"enabledModChecksumHeaderLabel"};
-    ScreenLabel enabledModChecksumValueLabel{u"enabledModChecksumValueLabel",
-                                             static_cast<const ScreenLabelCallback&>(*this)};
+    ScreenTextList modNameList;
+    FixedIconAndTextScreenButton enableModButton{[this] { EnableSelectedMod(); }};
+    FixedIconAndTextScreenButton disableModButton{[this] { DisableMod(); }};
+    FixedIconAndTextScreenButton showModPathButton{[this] { ShowModPath(); }};
+    FixedTextScreenLabel modNameListLabel;
+    FixedTextScreenLabel enabledModHeaderLabel;
+    ScreenLabel enabledModValueLabel{static_cast<const ScreenLabelCallback&>(*this)};
+    FixedTextScreenLabel enabledModChecksumHeaderLabel;
+    ScreenLabel enabledModChecksumValueLabel{static_cast<const ScreenLabelCallback&>(*this)};
     FixedString<256> showModPathDialogTitleStringId;
     FontId showModPathDialogContentFontId = FontId::Invalid;
     ScreenCheckBoxDef checkBoxDef;
-    ScreenCheckBox setEnabledModShouldLoadAtStartupCheckBox{u"setEnabledModShouldLoadAtStartupCheckBox", checkBoxDef,
-                                                            [this] { return ShouldEnabledModLoadAtStartup(); },
-                                                            [this] { ToggleLoadAtStartup(); }};
+    ScreenCheckBox setEnabledModShouldLoadAtStartupCheckBox{
+        checkBoxDef, [this] { return ShouldEnabledModLoadAtStartup(); }, [this] { ToggleLoadAtStartup(); }};
 };
 
 } // namespace Velk

@@ -15,9 +15,8 @@ MultiPlayerGameLobbyScreen::MultiPlayerGameLobbyScreen(NetworkSystem& network, P
 {
     chatEntry.GetTextEntry().SetMaxLength(chatEntryLength);
     // The dialogs last, so that they are drawn over everything.
-    AddChildren(backButton, openGameOptionsDialogButton, startGameButton, playerSetupWindow, chatReceivedTextList,
-                chatEntry, galaxyInfoWindow, playerSetupWindow.GetThemePicker(),
-                playerSetupWindow.GetPlayerInfoDialog(), gameOptionsDialog);
+    AddDescribedChildren(*this);
+    AddChildren(playerSetupWindow.GetThemePicker(), playerSetupWindow.GetPlayerInfoDialog(), gameOptionsDialog);
 }
 
 MultiPlayerGameLobbyScreen::~MultiPlayerGameLobbyScreen()

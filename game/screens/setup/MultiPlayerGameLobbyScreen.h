@@ -31,7 +31,7 @@ private:
     bool OnKeyEvent(const KeyEvent& event) override;
     void SendChatLine();
 
-    ScreenTextEntry chatEntry{u"chatEntry", textEntryDef};
+    ScreenTextEntry chatEntry{textEntryDef};
 };
 
 } // namespace Velk

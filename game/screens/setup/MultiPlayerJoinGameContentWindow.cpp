@@ -22,15 +22,14 @@ constexpr int largestPort = std::numeric_limits<std::uint16_t>::max();
 MultiPlayerJoinGameContentWindow::MultiPlayerJoinGameContentWindow(NetworkSystem& network,
                                                                    const ScreenTextEntryDef& entryDef)
     : FixedIconAndTextTabContentWindow(u"MultiPlayerJoinGameContentWindow"), network(network),
-      hostAddressTextEntry(u"hostAddressTextEntry", entryDef, this),
-      hostPortTextEntry(u"hostPortTextEntry", entryDef, this),
-      resetGameBroadcastButton(u"resetGameBroadcastButton", [this] { SearchAgain(); }),
-      joinGameButton(u"joinGameButton", [this] { ConnectToHost(); }), passwordDialog(entryDef, *this)
+      hostAddressTextEntry(entryDef, this), hostPortTextEntry(entryDef, this),
+      resetGameBroadcastButton([this] { SearchAgain(); }), joinGameButton([this] { ConnectToHost(); }),
+      passwordDialog(entryDef, *this)
 {
     hostAddressTextEntry.GetTextEntry().SetMaxLength(maxAddressLength);
     hostPortTextEntry.GetTextEntry().SetMaxLength(maxPortLength);
-    AddChildren(hostAddressTextEntry, hostPortTextEntry, gameBroadcastResponseLabel, gameBroadcastResponseList,
-                resetGameBroadcastButton, joinGameButton, passwordDialog);
+    AddDescribedChildren(*this);
+    AddChild(passwordDialog);
 }
 
 MultiPlayerJoinGameContentWindow::~MultiPlayerJoinGameContentWindow()

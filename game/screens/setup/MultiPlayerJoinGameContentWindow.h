@@ -69,8 +69,8 @@ private:
     NetworkSystem& network;
     ScreenTextEntry hostAddressTextEntry;
     ScreenTextEntry hostPortTextEntry;
-    FixedTextScreenLabel gameBroadcastResponseLabel{u"gameBroadcastResponseLabel"};
-    ScreenTextList gameBroadcastResponseList{u"gameBroadcastResponseList"};
+    FixedTextScreenLabel gameBroadcastResponseLabel;
+    ScreenTextList gameBroadcastResponseList;
     FixedIconAndTextScreenButton resetGameBroadcastButton;
     FixedIconAndTextScreenButton joinGameButton;
     EnterPasswordDialogWindow passwordDialog;

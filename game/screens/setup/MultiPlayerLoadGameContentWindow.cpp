@@ -13,8 +13,7 @@ MultiPlayerLoadGameContentWindow::MultiPlayerLoadGameContentWindow(NetworkSystem
     : FixedIconAndTextTabContentWindow(u"MultiPlayerLoadSavedGameContentWindow"), network(network),
       entryWindow(network, entryDef)
 {
-    AddChildren(entryWindow, savedGame.GetLabel(), savedGame.GetFileList(), savedGame.GetSelector(), loadButton,
-                savedGame.GetInfoWindow());
+    AddDescribedChildren(*this);
 }
 
 MultiPlayerLoadGameContentWindow::~MultiPlayerLoadGameContentWindow()

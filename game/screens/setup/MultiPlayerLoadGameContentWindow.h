@@ -41,7 +41,7 @@ private:
     NetworkSystem& network;
     GameNameAndPasswordEntryWindow entryWindow;
     SavedGameChoice savedGame{SaveKindFilter::MultiPlayerSavedGames};
-    FixedIconAndTextScreenButton loadButton{u"loadButton", [this] { HostSelectedGame(); }};
+    FixedIconAndTextScreenButton loadButton{[this] { HostSelectedGame(); }};
 };
 
 } // namespace Velk

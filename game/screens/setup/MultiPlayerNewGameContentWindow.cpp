@@ -15,7 +15,7 @@ MultiPlayerNewGameContentWindow::MultiPlayerNewGameContentWindow(NetworkSystem& 
     : FixedIconAndTextTabContentWindow(u"MultiPlayerNewGameContentWindow"), network(network),
       entryWindow(network, entryDef)
 {
-    AddChildren(entryWindow, galaxySetupWindow, playNewGameButton);
+    AddDescribedChildren(*this);
 }
 
 MultiPlayerNewGameContentWindow::~MultiPlayerNewGameContentWindow()

@@ -46,7 +46,7 @@ private:
     NetworkSystem& network;
     GameNameAndPasswordEntryWindow entryWindow;
     GalaxySetupWindow galaxySetupWindow;
-    FixedIconAndTextScreenButton playNewGameButton{u"playNewGameButton", [this] { HostNewGame(); }};
+    FixedIconAndTextScreenButton playNewGameButton{[this] { HostNewGame(); }};
 };
 
 } // namespace Velk

@@ -179,7 +179,7 @@ PlayerSetupContentWindow::ChangePlayerNameDialogWindow::ChangePlayerNameDialogWi
 {
     nameTextEntry.GetTextEntry().SetMaxLength(maxNameLength);
     nameTextEntry.SetPlaceFromDefinition(false);
-    AddChild(nameTextEntry);
+    AddDescribedChildren(*this);
 }
 
 PlayerSetupContentWindow::ChangePlayerNameDialogWindow::~ChangePlayerNameDialogWindow()

@@ -96,7 +96,7 @@ public:
         void OnAreaChanged() override;
 
         ScreenTextEntryDef textEntryDef;
-        ScreenTextEntry nameTextEntry{u"nameTextEntry", textEntryDef};
+        ScreenTextEntry nameTextEntry{textEntryDef};
     };
 
     PlayerSetupContentWindow();

@@ -44,7 +44,6 @@ public:
     void UnregisterWindowDefs() override;
 
     void SetCallback(PlayerThemePickerWindowCallback* newCallback) { callback = newCallback; }
-    PlayerThemePickerWindowCallback* GetCallback() const { return callback; }
 
     int GetCurrentTheme() const { return currentTheme; }
     int GetCurrentColor() const { return currentColor; }

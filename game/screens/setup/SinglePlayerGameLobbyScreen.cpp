@@ -13,11 +13,11 @@ namespace Velk
 SinglePlayerGameLobbyScreen::SinglePlayerGameLobbyScreen(FrontEnd& frontEnd, NetworkSystem& network,
                                                          PlayerSetupLobby& lobby)
     : FrontEndScreen(windowDefName), frontEnd(frontEnd), network(network), lobby(lobby),
-      backButton(u"backButton", [&frontEnd] { frontEnd.OpenScreen(FrontEndScreenId::SinglePlayerSetup); }),
+      backButton([&frontEnd] { frontEnd.OpenScreen(FrontEndScreenId::SinglePlayerSetup); }),
       playerSetupWindow(network.GetSessionSetup().playerSetup, network)
 {
     startGameButton.EnableWhen([&network] { return network.GetSessionSetup().playerSetup.CanStartGame(); });
-    AddChildren(backButton, openGameOptionsDialogButton, startGameButton, playerSetupWindow, infoWindow);
+    AddDescribedChildren(*this);
     // The dialogs lie above everything.
     AddChildren(playerSetupWindow.GetThemePicker(), playerSetupWindow.GetPlayerInfoDialog(), gameOptionsDialog);
 }

@@ -58,9 +58,8 @@ private:
     PlayerSetupLobby& lobby;
     BrushRef backdrop;
     FixedIconAndTextScreenButton backButton;
-    FixedIconAndTextScreenButton startGameButton{u"startGameButton", [this] { StartGame(); }};
-    FixedIconAndTextScreenButton openGameOptionsDialogButton{u"openGameOptionsDialogButton",
-                                                             [this] { gameOptionsDialog.Open(); }};
+    FixedIconAndTextScreenButton startGameButton{[this] { StartGame(); }};
+    FixedIconAndTextScreenButton openGameOptionsDialogButton{[this] { gameOptionsDialog.Open(); }};
     PlayerSetupWindow playerSetupWindow;
     GalaxyInfoWindow infoWindow{false};
     GameOptionsDialogWindow gameOptionsDialog{*this};

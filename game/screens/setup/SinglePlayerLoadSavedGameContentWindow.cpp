@@ -16,8 +16,7 @@ SinglePlayerLoadSavedGameContentWindow::SinglePlayerLoadSavedGameContentWindow(S
 {
     // Only a file that this version can play: a valid scenario or saved file.
     loadButton.EnableWhen([this] { return savedGame.IsValid(); });
-    AddChildren(savedGame.GetLabel(), savedGame.GetFileList(), savedGame.GetSelector(), loadButton,
-                savedGame.GetInfoWindow());
+    AddDescribedChildren(*this);
 }
 
 SinglePlayerLoadSavedGameContentWindow::~SinglePlayerLoadSavedGameContentWindow()

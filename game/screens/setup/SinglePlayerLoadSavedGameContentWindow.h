@@ -36,7 +36,7 @@ private:
 
     const SinglePlayerStarts& starts;
     SavedGameChoice savedGame;
-    FixedIconAndTextScreenButton loadButton{u"loadButton", [this] { Load(); }};
+    FixedIconAndTextScreenButton loadButton{[this] { Load(); }};
 };
 
 } // namespace Velk

@@ -13,7 +13,7 @@ SinglePlayerNewGameContentWindow::SinglePlayerNewGameContentWindow(const SingleP
     : FixedIconAndTextTabContentWindow(u"SinglePlayerNewGameContentWindow"), starts(starts)
 {
     playNewGameButton.EnableWhen([this] { return galaxySetupWindow.HasSelectedScenario(); });
-    AddChildren(galaxySetupWindow, playNewGameButton);
+    AddDescribedChildren(*this);
 }
 
 SinglePlayerNewGameContentWindow::~SinglePlayerNewGameContentWindow()

@@ -29,7 +29,7 @@ private:
 
     const SinglePlayerStarts& starts;
     GalaxySetupWindow galaxySetupWindow;
-    FixedIconAndTextScreenButton playNewGameButton{u"playNewGameButton", [this] { Play(); }};
+    FixedIconAndTextScreenButton playNewGameButton{[this] { Play(); }};
 };
 
 } // namespace Velk

@@ -29,8 +29,6 @@ public:
     /// The game takes both and sends the start command: a tutorial or a playback begins without a lobby.
     void Start(const GalaxySetup& galaxySetup, const PlayerSetup& playerSetup) const;
 
-    NetworkSystem& GetNetwork() const { return network; }
-
 private:
     NetworkSystem& network;
 };

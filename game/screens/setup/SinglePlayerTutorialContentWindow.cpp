@@ -8,9 +8,9 @@
 namespace Velk
 {
 
-SinglePlayerTutorialContentWindow::GalaxyTutorialTypeButton::GalaxyTutorialTypeButton(StringView name, int tutorialType,
+SinglePlayerTutorialContentWindow::GalaxyTutorialTypeButton::GalaxyTutorialTypeButton(int tutorialType,
                                                                                       const SinglePlayerStarts& starts)
-    : FixedIconAndTextScreenButton(name, [this] { StartTutorial(); }), tutorialType(tutorialType), starts(starts)
+    : FixedIconAndTextScreenButton([this] { StartTutorial(); }), tutorialType(tutorialType), starts(starts)
 {}
 
 void SinglePlayerTutorialContentWindow::GalaxyTutorialTypeButton::StartTutorial() const
@@ -22,12 +22,10 @@ void SinglePlayerTutorialContentWindow::GalaxyTutorialTypeButton::StartTutorial(
 }
 
 SinglePlayerTutorialContentWindow::SinglePlayerTutorialContentWindow(const SinglePlayerStarts& starts)
-    : FixedIconAndTextTabContentWindow(u"SinglePlayerTutorialContentWindow"),
-      basicGameplayButton(u"basicGameplayButton", 0, starts), resourcingButton(u"resourcingButton", 1, starts),
-      advancedInterfaceButton(u"advancedInterfaceButton", 3, starts),
-      advancedLogisticsButton(u"advancedLogisticsButton", 2, starts)
+    : FixedIconAndTextTabContentWindow(u"SinglePlayerTutorialContentWindow"), basicGameplayButton(0, starts),
+      resourcingButton(1, starts), advancedInterfaceButton(3, starts), advancedLogisticsButton(2, starts)
 {
-    AddChildren(titleLabel, basicGameplayButton, resourcingButton, advancedInterfaceButton, advancedLogisticsButton);
+    AddDescribedChildren(*this);
 }
 
 SinglePlayerTutorialContentWindow::~SinglePlayerTutorialContentWindow()

@@ -17,7 +17,7 @@ public:
     {
     public:
         /// The name is borrowed: give a literal. The starts are borrowed.
-        GalaxyTutorialTypeButton(StringView name, int tutorialType, const SinglePlayerStarts& starts);
+        GalaxyTutorialTypeButton(int tutorialType, const SinglePlayerStarts& starts);
 
         int GetTutorialType() const { return tutorialType; }
 
@@ -35,12 +35,11 @@ public:
     /// The tab's button, the title, then the four buttons.
     void Describe(Fields& fields) override;
 
-    GalaxyTutorialTypeButton& GetBasicGameplayButton() { return basicGameplayButton; }
     GalaxyTutorialTypeButton& GetAdvancedInterfaceButton() { return advancedInterfaceButton; }
     GalaxyTutorialTypeButton& GetAdvancedLogisticsButton() { return advancedLogisticsButton; }
 
 private:
-    FixedTextScreenLabel titleLabel{u"titleLabel"};
+    FixedTextScreenLabel titleLabel;
     // In the order of the page; the tutorial types keep their own, in which advanced logistics comes before the
     // advanced interface.
     GalaxyTutorialTypeButton basicGameplayButton;

@@ -29,8 +29,6 @@ public:
     void Activate(bool isForward) override;
     void Update() override;
 
-    float GetRate() const { return rate; }
-
 protected:
     Text GetText() const override;
 

@@ -113,7 +113,6 @@ public:
     /// The front end's background galaxy: the camera only turns and runs its transitions.
     void EnterFrontEnd();
     void LeaveFrontEnd();
-    bool IsInFrontEnd() const { return frontEndMode; }
 
     // The focus.
 
@@ -139,9 +138,6 @@ public:
     /// The entity leaves the galaxy: nothing of the camera refers to it any more.
     void ForgetEntity(Entity& entity);
 
-    /// A fighter that the camera follows docked or died: the camera follows the successor, or stays where it is.
-    void HandOverFromFighter(Entity& fighter, Entity* successor);
-
     const ZoomFocusPos& GetZoomFocus() const { return zoomFocusPosition; }
 
     /// The camera follows an entity, as while its focus action is under way.
@@ -163,8 +159,6 @@ public:
     float GetRotationSpeed(RotationAxis axis) const { return rotationSpeed[int(axis)]; }
     float GetStrafeSpeed(StrafeAxis axis) const { return strafeSpeed[int(axis)]; }
     bool IsTransitionActive() const { return transitionActive; }
-    bool IsZoomOutBlocked() const { return zoomOutBlocked; }
-    float GetLastMinZoomDistance() const { return lastMinZoomDistance; }
     const CameraShake& GetShake() const { return shake; }
 
     /// The base of the zoom's logarithmic levels, from the zoom sensitivity setting.

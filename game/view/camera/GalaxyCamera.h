@@ -58,7 +58,6 @@ public:
 
     /// Takes effect with UpdateProjection and the frustum's Build.
     void SetViewport(const Viewport& newViewport) { viewport = newViewport; }
-    const Viewport& GetViewport() const { return viewport; }
     Size GetViewportSize() const { return viewport.area.GetSize(); }
 
     /// Draws one tile of a picture `count` tiles on a side; a count of 0 draws the whole view.

@@ -45,8 +45,6 @@ public:
 
     FrustumSide ClassifySphere(const GalaxyPosition& position, float radius) const;
 
-    const std::array<SidePlane, sideCount>& GetSidePlanes() const { return sides; }
-
     /// Top left, top right, bottom left, bottom right.
     const std::array<Vector3, 4>& GetFarCorners() const { return farCorners; }
 

@@ -64,7 +64,6 @@ public:
     const CameraController& GetController() const { return controller; }
     const SceneEntityLists& GetSceneLists() const { return sceneLists; }
     EntityMeshRenderer& GetMeshRenderer() { return meshRenderer; }
-    NearPlanetRenderer& GetNearPlanetDecorations() { return nearPlanetDecorations; }
     const MainViewOverlaySystemDef& GetOverlayDef() const { return overlays; }
     MainViewOverlayItemList& GetOverlayItems() { return overlayItems; }
     const MainViewOverlayItemList& GetOverlayItems() const { return overlayItems; }

@@ -84,7 +84,6 @@ public:
     void DrawHalos(Point screenPoint, float strength, Size backBuffer) const;
 
     std::span<const Halo> GetHalos() const { return halos; }
-    float GetIntensity() const { return intensity; }
 
 private:
     DynamicVector<Halo> halos;

@@ -87,7 +87,6 @@ public:
     std::span<const FixedString<260>> GetBackdropMeshNames() const { return backdropMeshNames; }
     const MeshRef& GetStarsMesh() const { return starsMesh; }
     const MeshRef& GetOverrideMesh() const { return overrideMesh; }
-    const Matrix33& GetOrientation() const { return orientation; }
 
 private:
     void OnMeshNameChanged() override;

@@ -16,7 +16,7 @@ class FleetPanel final : public ScreenWindow
 public:
     FleetPanel() : ScreenWindow(u"FleetPanel")
     {
-        AddChildren(heading, countLabel, launchButton, closeButton);
+        AddDescribedChildren(*this);
         launchButton.EnableWhen([this] { return shipCount > 0; });
         RegisterDef(u"FleetPanel");
     }
@@ -33,10 +33,10 @@ public:
     int shipCount = 3;
     std::vector<PressKind> launches;
 
-    FixedTextScreenLabel heading{u"heading"};
-    ScreenLabel countLabel{u"countLabel", [this] { return FormatTempString("%d ships", shipCount); }};
-    FixedIconAndTextScreenButton launchButton{u"launchButton", [this](PressKind kind) { launches.push_back(kind); }};
-    FixedIconAndTextScreenButton closeButton{u"closeButton", [this] { SetVisible(false); }};
+    FixedTextScreenLabel heading;
+    ScreenLabel countLabel{[this] { return FormatTempString("%d ships", shipCount); }};
+    FixedIconAndTextScreenButton launchButton{[this](PressKind kind) { launches.push_back(kind); }};
+    FixedIconAndTextScreenButton closeButton{[this] { SetVisible(false); }};
 };
 
 } // namespace Velk

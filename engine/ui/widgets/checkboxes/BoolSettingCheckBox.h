@@ -11,6 +11,9 @@ class BoolSettingCheckBox : public ScreenCheckBox
 {
 public:
     BoolSettingCheckBox(StringView name, const ScreenCheckBoxDef& def, SettingKey key);
+
+    /// For a child that its owner describes, which is named by its label.
+    BoolSettingCheckBox(const ScreenCheckBoxDef& def, SettingKey key) : BoolSettingCheckBox(StringView(), def, key) {}
 };
 
 } // namespace Velk

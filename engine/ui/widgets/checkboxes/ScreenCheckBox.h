@@ -5,6 +5,7 @@
 #include "engine/ui/definitions/StringId.h"
 
 #include <functional>
+#include <utility>
 
 namespace Velk
 {
@@ -43,6 +44,14 @@ public:
     ScreenCheckBox(StringView name, const ScreenCheckBoxDef& def, std::function<bool()> isChecked,
                    std::function<void()> onPressed);
     ScreenCheckBox(StringView name, const ScreenCheckBoxDef& def, ScreenCheckBoxCallback& callback);
+
+    // For a child that its owner describes, which is named by its label.
+    ScreenCheckBox(const ScreenCheckBoxDef& def, std::function<bool()> isChecked, std::function<void()> onPressed)
+        : ScreenCheckBox(StringView(), def, std::move(isChecked), std::move(onPressed))
+    {}
+    ScreenCheckBox(const ScreenCheckBoxDef& def, ScreenCheckBoxCallback& callback)
+        : ScreenCheckBox(StringView(), def, callback)
+    {}
 
     void Describe(Fields& fields) override;
 

@@ -3,6 +3,8 @@
 #include "engine/ui/definitions/WindowDef.h"
 #include "engine/ui/widgets/lists/TextList.h"
 
+#include <utility>
+
 namespace Velk
 {
 
@@ -13,6 +15,11 @@ class ScreenTextList : public TextList, public WindowDef
 {
 public:
     explicit ScreenTextList(StringView name, Action onSelectionChanged = {}, FontId font = FontId::ListItem);
+
+    /// For a child that its owner describes, which is named by its label.
+    explicit ScreenTextList(Action onSelectionChanged = {}, FontId font = FontId::ListItem)
+        : ScreenTextList(StringView(), std::move(onSelectionChanged), font)
+    {}
 
     void Describe(Fields& fields) override;
     void UpdateLayout() override;

@@ -4,6 +4,8 @@
 #include "engine/ui/definitions/StringId.h"
 #include "engine/ui/widgets/scrollbars/ScrollBar.h"
 
+#include <utility>
+
 namespace Velk
 {
 
@@ -36,6 +38,11 @@ public:
 
     /// The shared definition is borrowed.
     ScreenScrollBar(StringView name, const ScreenScrollBarDef& def, Action onChanged = {});
+
+    /// For a child that its owner describes, which is named by its label.
+    explicit ScreenScrollBar(const ScreenScrollBarDef& def, Action onChanged = {})
+        : ScreenScrollBar(StringView(), def, std::move(onChanged))
+    {}
 
     void Describe(Fields& fields) override;
 

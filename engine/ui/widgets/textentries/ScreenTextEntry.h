@@ -23,6 +23,11 @@ public:
     /// The shared definition and the callback, if any, are borrowed.
     ScreenTextEntry(StringView name, const ScreenTextEntryDef& def, TextEntryCallback* callback = nullptr);
 
+    /// For a child that its owner describes, which is named by its label.
+    explicit ScreenTextEntry(const ScreenTextEntryDef& def, TextEntryCallback* callback = nullptr)
+        : ScreenTextEntry(StringView(), def, callback)
+    {}
+
     void Describe(Fields& fields) override;
 
     StringView GetText() const { return textEntry.GetText(); }

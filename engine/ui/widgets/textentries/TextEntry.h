@@ -64,8 +64,6 @@ public:
     /// Shown before the text, and not edited.
     void SetPrefix(StringView text) { prefix = text; }
     void SetFont(FontId newFont) { font = newFont; }
-    void SetTextColor(const Color& color) { textColor = color; }
-    void SetDrawBackdrop(bool draws) { drawBackdrop = draws; }
 
     RenderInfo GetRenderInfo() const;
 

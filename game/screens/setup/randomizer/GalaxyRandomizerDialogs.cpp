@@ -41,7 +41,7 @@ GalaxyRandomizerWindow::SelectEntityTypeDialogWindow::SelectEntityTypeDialogWind
       owner(owner)
 {
     typeList.SetPlaceFromDefinition(false);
-    AddChild(typeList);
+    AddDescribedChildren(*this);
 }
 
 void GalaxyRandomizerWindow::SelectEntityTypeDialogWindow::Describe(Fields& fields)
@@ -85,7 +85,7 @@ GalaxyRandomizerWindow::RenameFileDialogWindow::RenameFileDialogWindow(GalaxyRan
     entry.SetFilter(TextEntry::Filter::FileName);
     entry.SetMaxLength(maxNameLength);
     textEntry.SetPlaceFromDefinition(false);
-    AddChild(textEntry);
+    AddDescribedChildren(*this);
 }
 
 void GalaxyRandomizerWindow::RenameFileDialogWindow::Describe(Fields& fields)

@@ -20,7 +20,6 @@ public:
     SelectEntityTypeButton(StringView name, GalaxyRandomizerWindow& owner, RandomizerEntityKind kind);
 
     void SetDesignName(StringView name) { designName = name; }
-    StringView GetDesignName() const { return designName; }
 
 private:
     void OpenTypeDialog();
@@ -50,7 +49,7 @@ private:
 
     GalaxyRandomizerWindow& owner;
     RandomizerEntityKind kind = RandomizerEntityKind::Star;
-    ScreenTextList typeList{u"typeList"};
+    ScreenTextList typeList;
 };
 
 /// Asks for a new name of the selected file. It takes only a name that stays in the user's "Galaxy" folder and that
@@ -73,7 +72,7 @@ private:
 
     GalaxyRandomizerWindow& owner;
     ScreenTextEntryDef textEntryDef;
-    ScreenTextEntry textEntry{u"textEntry", textEntryDef};
+    ScreenTextEntry textEntry{textEntryDef};
 };
 
 } // namespace Velk

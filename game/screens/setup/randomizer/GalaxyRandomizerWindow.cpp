@@ -79,14 +79,7 @@ GalaxyRandomizerWindow::GalaxyRandomizerWindow(StartPreview startPreview)
         entry->GetTextEntry().SetFilter(TextEntry::Filter::Digits);
         entry->GetTextEntry().SetMaxLength(maxCountDigits);
     }
-    AddChildren(fileListLabel, fileList, previewButton, createScenarioButton, deleteScenarioButton, copyScenarioButton,
-                renameScenarioButton, saveScenarioButton, galaxyScaleScrollBar, galaxyPlayerCountLabel,
-                galaxyPlanetCountLabel, galaxyPlayerCount, galaxyPlanetCount, starListLabel, starList, addStarButton,
-                removeStarButton, *selectStarTypeButton, starPlayerCountTextEntry, starRadiusScrollBar,
-                starConnectionsRangeScrollBar, starConnectionsChanceScrollBar, ringListLabel, ringList, addRingButton,
-                removeRingButton, ringMinRangeScrollBar, ringMaxRangeScrollBar, militiaColonizationPercScrollBar,
-                planetListLabel, planetList, addPlanetButton, removePlanetButton, *selectPlanetTypeButton,
-                planetMinCountTextEntry, planetMaxCountTextEntry);
+    AddDescribedChildren(*this);
     // The dialogs cover the whole screen from here, above every other child.
     AddChildren(*renameDialog, *typeDialog);
     UpdateControls();

@@ -95,7 +95,6 @@ public:
     ScreenScrollBar& GetRingMaxRangeBar() { return ringMaxRangeScrollBar; }
     RenameFileDialogWindow& GetRenameDialog() { return *renameDialog; }
     SelectEntityTypeDialogWindow& GetTypeDialog() { return *typeDialog; }
-    SelectEntityTypeButton& GetStarTypeButton() { return *selectStarTypeButton; }
     SelectEntityTypeButton& GetPlanetTypeButton() { return *selectPlanetTypeButton; }
 
     bool IsWindowEnabled(const Window& child) const override;
@@ -153,50 +152,46 @@ private:
     // templates.
     ScreenTextEntryDef textEntryDef;
     ScreenScrollBarDef scrollBarDef;
-    FixedTextScreenLabel fileListLabel{u"fileListLabel"};
-    ScreenTextList fileList{u"fileList", [this] { OnFileSelected(); }};
-    FixedIconAndTextScreenButton previewButton{u"previewButton", [this] { PreviewScenario(); }};
-    FixedIconAndTextScreenButton createScenarioButton{u"createScenarioButton", [this] { CreateScenario(); }};
-    FixedIconAndTextScreenButton deleteScenarioButton{u"deleteScenarioButton", [this] { DeleteScenario(); }};
-    FixedIconAndTextScreenButton copyScenarioButton{u"copyScenarioButton", [this] { CopyScenario(); }};
-    FixedIconAndTextScreenButton renameScenarioButton{u"renameScenarioButton", [this] { OpenRenameDialog(); }};
-    FixedIconAndTextScreenButton saveScenarioButton{u"saveScenarioButton", [this] { SaveScenario(); }};
+    FixedTextScreenLabel fileListLabel;
+    ScreenTextList fileList{[this] { OnFileSelected(); }};
+    FixedIconAndTextScreenButton previewButton{[this] { PreviewScenario(); }};
+    FixedIconAndTextScreenButton createScenarioButton{[this] { CreateScenario(); }};
+    FixedIconAndTextScreenButton deleteScenarioButton{[this] { DeleteScenario(); }};
+    FixedIconAndTextScreenButton copyScenarioButton{[this] { CopyScenario(); }};
+    FixedIconAndTextScreenButton renameScenarioButton{[this] { OpenRenameDialog(); }};
+    FixedIconAndTextScreenButton saveScenarioButton{[this] { SaveScenario(); }};
     ScreenScrollBarDef galaxyScaleScrollBarDef;
-    ScreenScrollBar galaxyScaleScrollBar{u"galaxyScaleScrollBar", galaxyScaleScrollBarDef,
-                                         [this] { OnScrollBarChanged(galaxyScaleScrollBar); }};
-    FixedTextScreenLabel galaxyPlayerCountLabel{u"galaxyPlayerCountLabel"};
-    FixedTextScreenLabel galaxyPlanetCountLabel{u"galaxyPlanetCountLabel"};
-    ScreenLabel galaxyPlayerCount{u"galaxyPlayerCount", static_cast<const ScreenLabelCallback&>(*this)};
-    ScreenLabel galaxyPlanetCount{u"galaxyPlanetCount", static_cast<const ScreenLabelCallback&>(*this)};
-    FixedTextScreenLabel starListLabel{u"starListLabel"};
-    ScreenTextList starList{u"starList", [this] { ShowSelectedStar(); }};
-    FixedIconAndTextScreenButton addStarButton{u"addStarButton", [this] { AddStar(); }};
-    FixedIconAndTextScreenButton removeStarButton{u"removeStarButton", [this] { RemoveStar(); }};
+    ScreenScrollBar galaxyScaleScrollBar{galaxyScaleScrollBarDef, [this] { OnScrollBarChanged(galaxyScaleScrollBar); }};
+    FixedTextScreenLabel galaxyPlayerCountLabel;
+    FixedTextScreenLabel galaxyPlanetCountLabel;
+    ScreenLabel galaxyPlayerCount{static_cast<const ScreenLabelCallback&>(*this)};
+    ScreenLabel galaxyPlanetCount{static_cast<const ScreenLabelCallback&>(*this)};
+    FixedTextScreenLabel starListLabel;
+    ScreenTextList starList{[this] { ShowSelectedStar(); }};
+    FixedIconAndTextScreenButton addStarButton{[this] { AddStar(); }};
+    FixedIconAndTextScreenButton removeStarButton{[this] { RemoveStar(); }};
     std::unique_ptr<SelectEntityTypeButton> selectStarTypeButton;
-    ScreenTextEntry starPlayerCountTextEntry{u"starPlayerCountTextEntry", textEntryDef, this};
-    ScreenScrollBar starRadiusScrollBar{u"starRadiusScrollBar", scrollBarDef,
-                                        [this] { OnScrollBarChanged(starRadiusScrollBar); }};
-    ScreenScrollBar starConnectionsRangeScrollBar{u"starConnectionsRangeScrollBar", scrollBarDef,
+    ScreenTextEntry starPlayerCountTextEntry{textEntryDef, this};
+    ScreenScrollBar starRadiusScrollBar{scrollBarDef, [this] { OnScrollBarChanged(starRadiusScrollBar); }};
+    ScreenScrollBar starConnectionsRangeScrollBar{scrollBarDef,
                                                   [this] { OnScrollBarChanged(starConnectionsRangeScrollBar); }};
-    ScreenScrollBar starConnectionsChanceScrollBar{u"starConnectionsChanceScrollBar", scrollBarDef,
+    ScreenScrollBar starConnectionsChanceScrollBar{scrollBarDef,
                                                    [this] { OnScrollBarChanged(starConnectionsChanceScrollBar); }};
-    FixedTextScreenLabel ringListLabel{u"ringListLabel"};
-    ScreenTextList ringList{u"ringList", [this] { ShowSelectedRing(); }};
-    FixedIconAndTextScreenButton addRingButton{u"addRingButton", [this] { AddRing(); }};
-    FixedIconAndTextScreenButton removeRingButton{u"removeRingButton", [this] { RemoveRing(); }};
-    ScreenScrollBar ringMinRangeScrollBar{u"ringMinRangeScrollBar", scrollBarDef,
-                                          [this] { OnScrollBarChanged(ringMinRangeScrollBar); }};
-    ScreenScrollBar ringMaxRangeScrollBar{u"ringMaxRangeScrollBar", scrollBarDef,
-                                          [this] { OnScrollBarChanged(ringMaxRangeScrollBar); }};
-    ScreenScrollBar militiaColonizationPercScrollBar{u"militiaColonizationPercScrollBar", scrollBarDef,
+    FixedTextScreenLabel ringListLabel;
+    ScreenTextList ringList{[this] { ShowSelectedRing(); }};
+    FixedIconAndTextScreenButton addRingButton{[this] { AddRing(); }};
+    FixedIconAndTextScreenButton removeRingButton{[this] { RemoveRing(); }};
+    ScreenScrollBar ringMinRangeScrollBar{scrollBarDef, [this] { OnScrollBarChanged(ringMinRangeScrollBar); }};
+    ScreenScrollBar ringMaxRangeScrollBar{scrollBarDef, [this] { OnScrollBarChanged(ringMaxRangeScrollBar); }};
+    ScreenScrollBar militiaColonizationPercScrollBar{scrollBarDef,
                                                      [this] { OnScrollBarChanged(militiaColonizationPercScrollBar); }};
-    FixedTextScreenLabel planetListLabel{u"planetListLabel"};
-    ScreenTextList planetList{u"planetList", [this] { ShowSelectedPlanetGroup(); }};
-    FixedIconAndTextScreenButton addPlanetButton{u"addPlanetButton", [this] { AddPlanetGroup(); }};
-    FixedIconAndTextScreenButton removePlanetButton{u"removePlanetButton", [this] { RemovePlanetGroup(); }};
+    FixedTextScreenLabel planetListLabel;
+    ScreenTextList planetList{[this] { ShowSelectedPlanetGroup(); }};
+    FixedIconAndTextScreenButton addPlanetButton{[this] { AddPlanetGroup(); }};
+    FixedIconAndTextScreenButton removePlanetButton{[this] { RemovePlanetGroup(); }};
     std::unique_ptr<SelectEntityTypeButton> selectPlanetTypeButton;
-    ScreenTextEntry planetMinCountTextEntry{u"planetMinCountTextEntry", textEntryDef, this};
-    ScreenTextEntry planetMaxCountTextEntry{u"planetMaxCountTextEntry", textEntryDef, this};
+    ScreenTextEntry planetMinCountTextEntry{textEntryDef, this};
+    ScreenTextEntry planetMaxCountTextEntry{textEntryDef, this};
     int minGalaxyScale = 0;
     int maxGalaxyScale = 0;
     int minStarRadius = 0;
