@@ -34,7 +34,10 @@ constexpr EntityKind ChildKind(const char* name, EntityInterface feature)
     return {.name = name, .feature = feature, .listerOf = &ParentOf};
 }
 
-constexpr EntityKind child = ChildKind("child", EntityInterface::IChild);
+/// A child that names a parent stands in its children or its dead children: one outside both keeps the parent's address
+/// once the parent is gone.
+constexpr EntityKind child{
+    .name = "child", .feature = EntityInterface::IChild, .listerOf = &ParentOf, .isListingRequired = true};
 constexpr EntityKind childPlanet = ChildKind("child planet", EntityInterface::IPlanet);
 constexpr EntityKind childCapitalShip = ChildKind("child capital ship", EntityInterface::ICapitalShip);
 constexpr EntityKind childShip = ChildKind("child ship", EntityInterface::IChild);
@@ -155,7 +158,7 @@ void IParent::DescribeState(Fields& fields)
     fields("numCapitalShipsAndFrigates", ArchivableEntityPtrList(capitalShipsAndFrigates, childShip));
     fields("sensorShips", ArchivableEntityPtrList(sensorShips, childSensorShip));
     fields("resourceAsteroids", ArchivableEntityPtrList(resourceAsteroids, childAsteroid));
-    fields("numDeadChildren", ArchivableEntityPtrList(deadChildren, EntityKinds::any));
+    fields("numDeadChildren", ArchivableEntityPtrList(deadChildren, child));
 }
 
 std::uint32_t IParent::GetChildrenCheckSum()

@@ -261,9 +261,9 @@ std::string WithoutFirstItem(const std::string& text, std::size_t at)
 // A text save edited by hand so that its references lie, as a forger or a bug of another version would make it, is
 // refused with the label of the reference and the line where it was read, before the game runs a tick; each of these
 // crashed the game or freed an entity twice as it played. A reference names an entity of another kind than its holder
-// follows it to, or none where the game needs one; an entity is listed by a parent that it does not name, two
-// entities share an identifier, a player's index lies beyond the players, an owner beyond them, or a buff or a pip
-// cloud names a holder that does not hold it.
+// follows it to, or none where the game needs one; an entity is listed by a parent that it does not name or names one
+// that does not list it, two entities share an identifier, a player's index lies beyond the players, an owner beyond
+// them, or a buff or a pip cloud names a holder that does not hold it.
 TEST_F(DamagedSavesTest, AReferenceOfTheWrongKindOrPlaceIsRefusedWithItsLabel)
 {
     Settings::Get().SetInt(SettingKey::SavedGameFileFormat, 0);
@@ -321,6 +321,8 @@ TEST_F(DamagedSavesTest, AReferenceOfTheWrongKindOrPlaceIsRefusedWithItsLabel)
          "Entity Ref -1 of \"numChildren\" names no child"},
         {"a child of a body, another's", WithValue(whole, whole.find("\tnumChildren "), "\tid ", othersChild),
          "Entity Ref " + othersChild + " of \"numChildren\" names a child of another entity"},
+        {"the parent of a child, one that does not list it", WithValue(whole, 0, "\tparent\n\t\tentityID ", bodyId),
+         "is a child of the entity " + bodyId + ", which does not list it"},
         {"the identifier of the second entity, the first's", WithValue(whole, secondEntity, "\tentityID ", firstId),
          "Two entities have the Entity ID " + firstId},
         {"the index of a player, beyond the players",
