@@ -104,7 +104,7 @@ float IAntiMatterPool::GetCultureRestoreAmount() const
 
 void IAntiMatterPool::DescribeState(Fields& fields)
 {
-    fields("CurrentAntiMatter", antiMatter);
+    fields("CurrentAntiMatter", antiMatter, amount);
 }
 
 bool HasAntiMatterPool(Entity& entity)

@@ -826,8 +826,8 @@ void IDamage::ForgetDealers()
 
 void IDamage::DescribeState(Fields& fields)
 {
-    fields("CurrentHullPoints", currentHullPoints);
-    fields("CurrentShieldPoints", currentShieldPoints);
+    fields("CurrentHullPoints", currentHullPoints, amount);
+    fields("CurrentShieldPoints", currentShieldPoints, amount);
     fields.List("NumDamageAppliers", "DamageApplier", damageAppliers);
     fields("IsDead", isDead);
     fields("GalaxyDetachFromDeadEntity", galaxyDetachFromDeadEntity);

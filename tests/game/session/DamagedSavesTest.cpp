@@ -352,9 +352,10 @@ TEST_F(DamagedSavesTest, AReferenceOfTheWrongKindOrPlaceIsRefusedWithItsLabel)
     }
 }
 
-// A text save edited by hand to values that crashed the game in play after its load: each is refused before the game
-// runs where the game cannot hold it, naming the place, and the game plays on where it can. The digest and the stored
-// checksum are left out, so that the edit reaches the checks of the load rather than the seals of the file.
+// A text save edited by hand to values that crashed the game in play after its load, or that made points no hit wears
+// down: each is refused before the game runs where the game cannot hold it, naming the place, and the game plays on
+// where it can. The digest and the stored checksum are left out, so that the edit reaches the checks of the load rather
+// than the seals of the file.
 TEST_F(DamagedSavesTest, AnEditedValueIsRefusedWhereThePlayCannotHoldItAndPlaysWhereItCan)
 {
     Settings::Get().SetInt(SettingKey::SavedGameFileFormat, 0);
@@ -388,6 +389,12 @@ TEST_F(DamagedSavesTest, AnEditedValueIsRefusedWhereThePlayCannotHoldItAndPlaysW
         {"the player of every body's knowledge, which ships leaving hyperspace refresh, none", "\tplayer ",
          "\tplayer -1", "", true},
         {"the frame of the last sensor pass, far ahead", "lastUpdateFrame ", "lastUpdateFrame 1000000", ""},
+        {"the hull of a ship, 1e30, which no hit wears down", "CurrentHullPoints ",
+         "CurrentHullPoints 1e30 Bits=1900671690", "CurrentHullPoints is 1e+30, which the game cannot take"},
+        {"the shields of a ship, not a number", "CurrentShieldPoints ", "CurrentShieldPoints nan Bits=2143289344",
+         "CurrentShieldPoints is nan, which the game cannot take"},
+        {"the antimatter of a ship, below none", "CurrentAntiMatter ", "CurrentAntiMatter -5.00 Bits=-1063256064",
+         "CurrentAntiMatter is -5, which the game cannot take"},
     };
     for (const Case& test : cases)
     {
