@@ -84,6 +84,13 @@ protected:
                 ReadWholeFile(streams / "errors")};
     }
 
+    /// Runs the program on a small random galaxy, worked by the script.
+    Outcome RunScript(std::string_view script) const
+    {
+        WriteWholeFile(workingFolder.GetPath() / "user.script", script);
+        return Run("--random Small --seed 2 --script user.script");
+    }
+
     /// A new game, saved under the name at its first tick with the presentation's parts, as the program saves it;
     /// with `isSecondPlayerBare`, the second player has given up its planets.
     void MakeSavedGame(const std::u16string& name, bool isSecondPlayerBare = false)
@@ -855,8 +862,7 @@ tell EscapeMenuScreen
 
 TEST_F(GameProgram, AScriptsKeysReachTheWindowsAndTheKeyBindingsOnceEach)
 {
-    WriteWholeFile(workingFolder.GetPath() / "keys.script", keyboardScript);
-    const Outcome outcome = Run("--random Small --seed 2 --script keys.script");
+    const Outcome outcome = RunScript(keyboardScript);
     ASSERT_EQ(outcome.status, 0) << outcome.errors;
     EXPECT_EQ(outcome.errors, "");
     const std::string sent = ": chat from player 0: hello\n";
@@ -889,8 +895,7 @@ tell BottomWindow
 
 TEST_F(GameProgram, AScriptsBoxDraggedBetweenTwoFramesSelectsAndItsEscAndKeysOpenTheMenuAndBuild)
 {
-    WriteWholeFile(workingFolder.GetPath() / "fast.script", fastHandScript);
-    const Outcome outcome = Run("--random Small --seed 2 --script fast.script");
+    const Outcome outcome = RunScript(fastHandScript);
     ASSERT_EQ(outcome.status, 0) << outcome.errors;
     EXPECT_EQ(outcome.errors, "");
     // The frigate's hull and shields, the yard's hull, and then the one frigate asked for on its slot.
@@ -923,8 +928,7 @@ tell ScuttleWindow
 
 TEST_F(GameProgram, AScriptsHandRestsWhereItPointsAndHoldsAKeyForTheNext)
 {
-    WriteWholeFile(workingFolder.GetPath() / "rest.script", restingHandScript);
-    const Outcome outcome = Run("--random Small --seed 2 --script rest.script");
+    const Outcome outcome = RunScript(restingHandScript);
     ASSERT_EQ(outcome.status, 0) << outcome.errors;
     EXPECT_EQ(outcome.errors, "");
     EXPECT_THAT(outcome.output, AllOf(HasSubstr("DetailedInfoCardWindow: hidden\n"
@@ -946,8 +950,7 @@ tell TopWindow
 
 TEST_F(GameProgram, AGameQuitThroughTheGameMenuEndsTheProgram)
 {
-    WriteWholeFile(workingFolder.GetPath() / "quit.script", quitScript);
-    const Outcome outcome = Run("--random Small --seed 2 --script quit.script");
+    const Outcome outcome = RunScript(quitScript);
     ASSERT_EQ(outcome.status, 0) << outcome.errors;
     EXPECT_EQ(outcome.errors, "");
     EXPECT_THAT(outcome.output, HasSubstr("ticks per second"));

@@ -118,6 +118,15 @@ struct UserInputInfo
     /// The bindings of a player who has changed none, in their order; one of no device is none.
     std::array<MappingInfo, 2> defaults = {};
 
+    /// A copy of the row with one member set.
+    template<class Member, class Value>
+    constexpr UserInputInfo With(Member UserInputInfo::*member, const Value& value) const
+    {
+        UserInputInfo row = *this;
+        row.*member = value;
+        return row;
+    }
+
     constexpr UserInputInfo In(UserActionFamily newFamily, int newSlot = 0) const
     {
         UserInputInfo row = *this;
@@ -125,66 +134,16 @@ struct UserInputInfo
         row.slot = newSlot;
         return row;
     }
-    constexpr UserInputInfo Offered() const
-    {
-        UserInputInfo row = *this;
-        row.isAlwaysOffered = true;
-        return row;
-    }
-    constexpr UserInputInfo Watching() const
-    {
-        UserInputInfo row = *this;
-        row.actsDuringPlayback = true;
-        return row;
-    }
-    constexpr UserInputInfo AnyModifiers() const
-    {
-        UserInputInfo row = *this;
-        row.ignoresModifiers = true;
-        return row;
-    }
-    constexpr UserInputInfo Needs(UserActionNeed newNeed) const
-    {
-        UserInputInfo row = *this;
-        row.need = newNeed;
-        return row;
-    }
-    constexpr UserInputInfo Silent() const
-    {
-        UserInputInfo row = *this;
-        row.isSilent = true;
-        return row;
-    }
-    constexpr UserInputInfo Toggles(SettingKey setting) const
-    {
-        UserInputInfo row = *this;
-        row.toggledSetting = setting;
-        return row;
-    }
-    constexpr UserInputInfo Shows(ManagementPanel newPanel) const
-    {
-        UserInputInfo row = *this;
-        row.panel = newPanel;
-        return row;
-    }
-    constexpr UserInputInfo OncePerFrame() const
-    {
-        UserInputInfo row = *this;
-        row.changesPanelOncePerFrame = true;
-        return row;
-    }
-    constexpr UserInputInfo Targets(TargetingMode mode) const
-    {
-        UserInputInfo row = *this;
-        row.targeting = mode;
-        return row;
-    }
-    constexpr UserInputInfo Icon(HUDBrushId brush) const
-    {
-        UserInputInfo row = *this;
-        row.icon = brush;
-        return row;
-    }
+    constexpr UserInputInfo Offered() const { return With(&UserInputInfo::isAlwaysOffered, true); }
+    constexpr UserInputInfo Watching() const { return With(&UserInputInfo::actsDuringPlayback, true); }
+    constexpr UserInputInfo AnyModifiers() const { return With(&UserInputInfo::ignoresModifiers, true); }
+    constexpr UserInputInfo Needs(UserActionNeed newNeed) const { return With(&UserInputInfo::need, newNeed); }
+    constexpr UserInputInfo Silent() const { return With(&UserInputInfo::isSilent, true); }
+    constexpr UserInputInfo Toggles(SettingKey setting) const { return With(&UserInputInfo::toggledSetting, setting); }
+    constexpr UserInputInfo Shows(ManagementPanel newPanel) const { return With(&UserInputInfo::panel, newPanel); }
+    constexpr UserInputInfo OncePerFrame() const { return With(&UserInputInfo::changesPanelOncePerFrame, true); }
+    constexpr UserInputInfo Targets(TargetingMode mode) const { return With(&UserInputInfo::targeting, mode); }
+    constexpr UserInputInfo Icon(HUDBrushId brush) const { return With(&UserInputInfo::icon, brush); }
     constexpr UserInputInfo Bound(Key key, KeyModifiers modifiers = {}) const
     {
         return Bound({InputDevice::Keyboard, int(key), modifiers});
