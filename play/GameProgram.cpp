@@ -8,6 +8,7 @@
 #include "engine/foundation/text/Utf.h"
 #include "engine/foundation/time/Clock.h"
 #include "engine/media/fonts/FontSystem.h"
+#include "engine/services/Mods.h"
 #include "engine/services/Settings.h"
 #include "engine/services/StringSystem.h"
 #include "engine/ui/brushes/BrushSystem.h"
@@ -250,10 +251,10 @@ void ApplyOptionSettings(const GameProgramOptions& options)
         settings.SetInt(SettingKey::VideoWindowedWidth, options.pictureSize.width);
         settings.SetInt(SettingKey::VideoWindowedHeight, options.pictureSize.height);
     }
-    // The data lie in the folder given alone: the working folder, where the secondary root points by default, is
-    // none of the game's.
+    // The data lie in the folder given alone, under the mod that the user chose: the working folder, where the
+    // secondary root points by default, is none of the game's.
     const DynamicString dataRoot = MakeDataRoot(options.dataFolder);
-    FileSystem::Get().SetDataRoots(dataRoot, dataRoot);
+    Mods::Get().SetGameDataRoots(dataRoot, dataRoot);
 }
 
 /// Headless, the engine loads only what a game needs, over the user's settings that are read already; in a window, the

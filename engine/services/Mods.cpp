@@ -10,9 +10,17 @@ namespace Velk
 void Mods::ApplySettings()
 {
     activeModName.Clear();
-    UseRootsOfSettings();
+    const Settings& settings = Settings::Get();
+    SetGameDataRoots(settings.GetString(SettingKey::PrimaryPath), settings.GetString(SettingKey::SecondaryPath));
     FindAvailableMods();
-    ActivateMod(Settings::Get().GetString(SettingKey::ModName), false);
+    ActivateMod(settings.GetString(SettingKey::ModName), false);
+}
+
+void Mods::SetGameDataRoots(StringView primary, StringView secondary)
+{
+    gamePrimaryRoot = primary;
+    gameSecondaryRoot = secondary;
+    UseDataRoots();
 }
 
 void Mods::FindAvailableMods()
@@ -30,7 +38,7 @@ void Mods::ActivateMod(StringView name, bool isChangePending)
     if (!IsModAvailable(name))
         return;
     activeModName = name;
-    FileSystem::Get().SetDataRoots(GetActiveModFolder(), u"");
+    UseDataRoots();
     activationFlag = isChangePending;
 }
 
@@ -38,7 +46,7 @@ void Mods::DeactivateMod(bool isChangePending)
 {
     activeModName.Clear();
     SetActiveMod(false);
-    UseRootsOfSettings();
+    UseDataRoots();
     activationFlag = isChangePending;
 }
 
@@ -59,11 +67,12 @@ std::uint32_t Mods::GetActiveModCheckSum() const
     return IsModActive() ? FileSystem::SumFolderSizes(GetActiveModFolder()) : 0;
 }
 
-void Mods::UseRootsOfSettings()
+void Mods::UseDataRoots() const
 {
-    const Settings& settings = Settings::Get();
-    FileSystem::Get().SetDataRoots(settings.GetString(SettingKey::PrimaryPath),
-                                   settings.GetString(SettingKey::SecondaryPath));
+    if (IsModActive())
+        FileSystem::Get().SetDataRoots(GetActiveModFolder(), gamePrimaryRoot);
+    else
+        FileSystem::Get().SetDataRoots(gamePrimaryRoot, gameSecondaryRoot);
 }
 
 } // namespace Velk

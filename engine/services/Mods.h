@@ -11,13 +11,18 @@ namespace Velk
 {
 
 /// Decides the data roots. A mod is a sub-folder of the user's "Mods" folder; while one is active, its files take the
-/// place of the game's own.
+/// place of the game's own, which are found below it where it has none: the mod's folder is the primary root and the
+/// primary root of the game's data the secondary one.
 class Mods : public GlobalSystem<Mods>
 {
 public:
-    /// For start-up, once the settings are loaded: lists the mods and activates the one that "ModName" names.
-    /// Without such a mod, the data roots are those of the settings.
+    /// For start-up, once the settings are loaded: the game's data roots are those of the settings, the mods are
+    /// listed, and the one that "ModName" names is activated.
     void ApplySettings();
+
+    /// Where the game's own data lies, for a program that chooses it rather than the settings; an active mod stays
+    /// over it.
+    void SetGameDataRoots(StringView primary, StringView secondary);
 
     /// Lists the mods folder anew.
     void FindAvailableMods();
@@ -29,7 +34,7 @@ public:
     /// For this run only; see SetActiveMod. A name that is not available changes nothing.
     void ActivateMod(StringView name, bool isChangePending);
 
-    /// For later runs too: it saves the settings.
+    /// For later runs too: it saves the settings. The data roots are the game's again.
     void DeactivateMod(bool isChangePending);
 
     /// Saves in the settings whether the next run starts with the active mod, or with none.
@@ -50,8 +55,10 @@ public:
     bool IsChangePending() const { return activationFlag; }
 
 private:
-    static void UseRootsOfSettings();
+    void UseDataRoots() const;
 
+    DynamicString gamePrimaryRoot;
+    DynamicString gameSecondaryRoot;
     DynamicVector<DynamicString> availableMods;
     DynamicString activeModName;
     bool activationFlag = false;

@@ -12,6 +12,8 @@
 #include "game/session/GameFrontEnd.h"
 #include "platform/devices/graphics/GraphicsDevice.h"
 
+#include <utility>
+
 namespace Velk
 {
 namespace
@@ -86,7 +88,10 @@ void FrameDrawing::UpdateBeforeDrawing()
 
     InputState::Get().Update(cursorInput);
     Galaxy* screenGalaxy = frontEnd.IsShowingScreen() ? frontEnd.GetScreenGalaxy() : nullptr;
-    scene->UpdateScene(screenGalaxy ? *screenGalaxy : galaxy);
+    Galaxy& shown = screenGalaxy ? *screenGalaxy : galaxy;
+    if (std::exchange(shownGalaxy, &shown) != &shown)
+        userInterface->ForgetPickedEntities();
+    scene->UpdateScene(shown);
     userInterface->Update();
     frontEnd.UpdateBeforeDrawing();
     scene->UpdateEffects(simulatedTimeSinceRender);

@@ -65,6 +65,9 @@ public:
         scene->OnGameStarted(galaxy);
     }
 
+    /// The game's galaxy is about to be cleared: the next frame forgets what the cursor picked in it.
+    void OnGameEnding() { shownGalaxy = nullptr; }
+
     /// The lobby's start command began the game: the interface chooses the first selection.
     void OnGameStartedFromCommand(bool isNewGame) { userInterface->OnGameStartedFromCommand(galaxy, isNewGame); }
 
@@ -122,6 +125,8 @@ private:
 
     Galaxy& galaxy;
     GameFrontEnd& frontEnd;
+    /// That of the last frame's scene, the game's or the one behind the front end's screens.
+    const Galaxy* shownGalaxy = nullptr;
 
     GameScene inertScene;
     GameScene* scene = &inertScene;

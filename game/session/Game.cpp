@@ -363,6 +363,7 @@ void Game::TearDownGame(bool saveStatistics)
     if (saveStatistics && Settings::Get().GetBool(SettingKey::SavePlayerStats))
         stats.WritePlayerStatsFile();
     lockstep.CloseWaitingMenu();
+    drawing.OnGameEnding();
     galaxy.Clear(saveStatistics);
     // The recording needs nothing of the galaxy, and takes as much memory again as its checksums: the galaxy's goes
     // back to the system first, so that the end of a long game does not hold both.

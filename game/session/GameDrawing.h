@@ -143,6 +143,10 @@ public:
     /// The local player's brush for selection boxes; null for none.
     virtual const Brush* GetSelectionBoxBrush() const { return nullptr; }
 
+    /// The frames show another galaxy than before, or the one that they showed was cleared, which tells of no entity
+    /// that it takes along: nothing that the cursor picked there stays.
+    virtual void ForgetPickedEntities() {}
+
     /// A game with a local player has started, before the scene places its camera: the HUD starts afresh.
     virtual void OnGameStarted(Galaxy& /*galaxy*/, bool /*isNewGame*/) {}
 

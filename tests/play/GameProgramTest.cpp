@@ -820,6 +820,46 @@ TEST_F(GameProgram, ASinglePlayerGameSetUpByClicksIsPlayedAndLeftForTheStatistic
                                       Not(HasSubstr(" 0 players left"))));
 }
 
+/// Past the logos, the mod "Notes" enabled on the options' last tab and kept for the next start; then the maps of the
+/// single-player setup, and its first tutorial begun.
+constexpr std::string_view modThenTutorialScript = R"(wait-for PublisherLogoScreen shown
+press Esc
+wait-for DeveloperLogoScreen shown
+press Esc
+wait-for OpeningCinematicScreen shown
+press Esc
+click MainMenuScreen/optionsButton
+click OptionsScreen/TabWindowButton#7
+click-row OptionsScreen/modNameList 0
+click OptionsScreen/enableModButton
+click OptionsScreen/setEnabledModShouldLoadAtStartupCheckBox
+click OptionsScreen/closeButton
+click MainMenuScreen/singlePlayerButton
+click SinglePlayerSetupScreen/TabWindowButton#1
+tell SinglePlayerNewGameContentWindow/GalaxySetupWindow/scenarioList
+click SinglePlayerSetupScreen/TabWindowButton#0
+click SinglePlayerTutorialContentWindow/basicGameplayButton
+wait-for TutorialWindow shown
+wait-for-tick 10
+)";
+
+// A mod takes the place of the game's files that it holds and no others, whether it is enabled in the options or
+// at the start: one that holds a readme alone leaves the maps and the tutorials as they are.
+TEST_F(GameProgram, AModThatHoldsNoDataHidesNoneOfTheGamesMapsOrTutorials)
+{
+    WriteWholeFile(GetUserFolder() / "Mods/Notes/readme.txt", "Notes on a mod to come.");
+    WriteWholeFile(workingFolder.GetPath() / "mod.script", modThenTutorialScript);
+    const std::string maps = "SinglePlayerNewGameContentWindow/GalaxySetupWindow/scenarioList: shown, enabled: "
+                             "\"Crossing\", \"Crucible\"\n";
+    for (int run = 0; run < 2; ++run)
+    {
+        const Outcome outcome = Run("--script mod.script");
+        ASSERT_EQ(outcome.status, 0) << outcome.errors;
+        EXPECT_EQ(outcome.errors, "");
+        EXPECT_THAT(outcome.output, AllOf(HasSubstr(maps), HasSubstr("\nNo side has won\n"))) << "run " << run;
+    }
+}
+
 /// From the main menu to a new game that runs until the program is asked to end.
 const std::string endlessGameScript = std::string(toSinglePlayerLobbyScript) +
                                       R"(click SinglePlayerGameLobbyScreen/startGameButton

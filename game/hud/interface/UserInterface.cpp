@@ -153,11 +153,16 @@ void UserInterface::SetHost(const CameraControlHost* newHost)
     host = newHost ? newHost : &inertHost;
 }
 
+void UserInterface::ForgetPickedEntities()
+{
+    for (Entity** kept : {&hoveredEntity, &pressedEntity, &hudHoveredEntity, &screenHoveredEntity, &nearestEntity})
+        *kept = nullptr;
+}
+
 void UserInterface::OnGameStarted(Galaxy& /*startedGalaxy*/, bool /*isNewGame*/)
 {
     // The galaxy before this one went without telling of each entity that it took along.
-    for (Entity** kept : {&hoveredEntity, &pressedEntity, &hudHoveredEntity, &screenHoveredEntity, &nearestEntity})
-        *kept = nullptr;
+    ForgetPickedEntities();
     CameraSystem* cameras = CameraSystem::Find();
     wasCameraFreeAtStart = cameras && !cameras->GetController().GetZoomFocus().zoomTarget;
     hud->ResetForNewGame();

@@ -84,6 +84,7 @@ public:
     void Update() override;
     void Render() override;
     bool RelaysMouseButtons() const override { return true; }
+    void ForgetPickedEntities() override;
     void OnGameStarted(Galaxy& galaxy, bool isNewGame) override;
     void OnGameStartedFromCommand(Galaxy& galaxy, bool isNewGame) override;
 

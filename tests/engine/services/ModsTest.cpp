@@ -1,3 +1,4 @@
+#include "engine/foundation/text/Utf.h"
 #include "engine/services/Directories.h"
 #include "engine/services/Mods.h"
 #include "engine/services/Settings.h"
@@ -47,6 +48,34 @@ TEST_F(ModsTest, AnActiveModsFileWins)
     EXPECT_EQ(FileSystem::Get().GetSecondaryPath(), u"..\\..\\DataSource\\");
     EXPECT_EQ(mods.GetActiveModCheckSum(), 0u);
     EXPECT_FALSE(mods.IsChangePending());
+}
+
+TEST_F(ModsTest, TheGamesDataInARootOfItsOwnStaysUnderEveryModBeforeAndAfterTheStart)
+{
+    WriteWholeFile("Game/Mesh/Ship.mesh", "ship of the game's root");
+    WriteWholeFile("Game/Mesh/Moon.mesh", "moon of the game's root");
+    WriteWholeFile(GetUserFolder() / "Mods/Notes/readme.txt", "a mod that adds nothing");
+    Mods& mods = Mods::Get();
+    mods.FindAvailableMods();
+    mods.SetGameDataRoots(u"Game/", u"Game/");
+
+    for (const auto& [mod, ship] : {std::pair(u"Notes", "ship of the game's root"), {u"Pirates", "mod's ship"}})
+    {
+        mods.ActivateMod(mod, true);
+        EXPECT_EQ(ReadMesh(u"Ship.mesh"), ship) << ToUtf8(mod);
+        EXPECT_EQ(ReadMesh(u"Moon.mesh"), "moon of the game's root") << ToUtf8(mod);
+    }
+    mods.SetActiveMod(true);
+    mods.DeactivateMod(true);
+    EXPECT_EQ(ReadMesh(u"Ship.mesh"), "ship of the game's root");
+
+    // A mod chosen for the start, and then the program's root for the game's data.
+    mods.ActivateMod(u"Pirates", true);
+    mods.SetActiveMod(true);
+    StartNextRun();
+    Mods::Get().SetGameDataRoots(u"Game/", u"Game/");
+    EXPECT_EQ(ReadMesh(u"Ship.mesh"), "mod's ship");
+    EXPECT_EQ(ReadMesh(u"Moon.mesh"), "moon of the game's root");
 }
 
 TEST_F(ModsTest, OnlyTheExactNameOfAModsFolderActivatesIt)

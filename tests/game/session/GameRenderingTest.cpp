@@ -131,6 +131,7 @@ public:
     }
     void OnCursorQuery(Point /*cursor*/) override { calls.push_back("ui.CursorQuery"); }
     void ResetHover() override { calls.push_back("ui.ResetHover"); }
+    void ForgetPickedEntities() override { calls.push_back("ui.ForgetPickedEntities"); }
     void ClearCursorHoverTarget() override { calls.push_back("ui.ClearCursorHoverTarget"); }
     std::optional<Rectangle> GetBoxSelection() const override { return boxSelection; }
     InputListener* GetBindings() override { return &keys; }
@@ -285,13 +286,48 @@ TEST_F(GameRenderingTest, UpdatesThenDrawsTheSceneThenTheInterface)
     InputState::Get().SetCursorPosition(overGalaxy);
     RunFrame();
 
-    EXPECT_THAT(calls, ElementsAre("scene.UpdateScene", "ui.Update", "scene.UpdateEffects", "ui.ResetHover",
-                                   "window.PreCursorQuery", "ui.CursorQuery", "ui.ClearCursorHoverTarget",
-                                   "scene.RefreshSharedEffectParameters", "scene.DrawSkybox", "scene.DrawStarscape",
-                                   "scene.DrawGravityWells first", "scene.DrawScenePass first", "scene.DrawCameraScene",
-                                   "scene.DrawScenePass second", "scene.DrawExhaustTrails", "scene.DrawEffects",
-                                   "scene.DrawLensFlare", "scene.DrawGravityWells second", "scene.DrawMainViewOverlays",
-                                   "ui.Render", "ui.RenderHud", "overlay.Draw", "scene.ClearSceneLists"));
+    EXPECT_THAT(calls,
+                ElementsAre("ui.ForgetPickedEntities", "scene.UpdateScene", "ui.Update", "scene.UpdateEffects",
+                            "ui.ResetHover", "window.PreCursorQuery", "ui.CursorQuery", "ui.ClearCursorHoverTarget",
+                            "scene.RefreshSharedEffectParameters", "scene.DrawSkybox", "scene.DrawStarscape",
+                            "scene.DrawGravityWells first", "scene.DrawScenePass first", "scene.DrawCameraScene",
+                            "scene.DrawScenePass second", "scene.DrawExhaustTrails", "scene.DrawEffects",
+                            "scene.DrawLensFlare", "scene.DrawGravityWells second", "scene.DrawMainViewOverlays",
+                            "ui.Render", "ui.RenderHud", "overlay.Draw", "scene.ClearSceneLists"));
+}
+
+/// Its screens show a galaxy of their own while they are shown, as the front end's menus do.
+class ScreensOverAGalaxy final : public GameFrontEnd
+{
+public:
+    bool IsShowingScreen() const override { return isShowing; }
+    Galaxy* GetScreenGalaxy() override { return &galaxy; }
+
+    bool isShowing = true;
+
+private:
+    Galaxy galaxy;
+};
+
+// What the cursor picked lies in the galaxy that the frame showed, and a galaxy that goes tells of no entity that it
+// takes along.
+TEST_F(GameRenderingTest, TheInterfaceForgetsWhatItPickedBeforeAFrameThatShowsAnotherGalaxy)
+{
+    ScreensOverAGalaxy screens;
+    Game withScreens{&screens, nullptr, &savedView};
+    withScreens.GetDrawing().SetScene(&scene);
+    withScreens.GetDrawing().SetUserInterface(&userInterface);
+    Core::Get().SetFunctor(&withScreens);
+    for (const auto& [isShowingScreens, isForgotten] :
+         {std::pair(true, true), {true, false}, {false, true}, {false, false}, {true, true}})
+    {
+        screens.isShowing = isShowingScreens;
+        RunFrame();
+        const Calls forgetThenUpdate = {"ui.ForgetPickedEntities", "scene.UpdateScene", "ui.Update"};
+        EXPECT_EQ(Slice("ui.ForgetPickedEntities", "ui.Update"), isForgotten ? forgetThenUpdate : Calls())
+            << isShowingScreens;
+    }
+    Core::Get().SetFunctor(&game);
 }
 
 TEST_F(GameRenderingTest, ACursorAwayFromTheWindowHoversNothing)
@@ -569,6 +605,21 @@ TEST_F(InitializedGameRenderingTest, OneSeedSumsAlikeWhetherItsFramesAreDrawnOrN
     EXPECT_THAT(calls, Contains("scene.DrawCameraScene"));
     EXPECT_NE(sums[0].front(), sums[0].back()) << "the computers play";
     EXPECT_EQ(sums[0], sums[1]);
+    game.Shutdown();
+}
+
+TEST_F(InitializedGameRenderingTest, TheInterfaceForgetsWhatItPickedInAGameThatEndedBeforeTheNextFrame)
+{
+    ASSERT_TRUE(game.Initialize());
+    ASSERT_TRUE(game.StartGame(MakeComputersOnCrossingStart(11)));
+    RunFrame();
+    game.Update();
+    RunFrame();
+    EXPECT_THAT(calls, Not(Contains("ui.ForgetPickedEntities"))) << "the same galaxy, played on";
+
+    game.EndGame(false);
+    RunFrame();
+    EXPECT_THAT(calls, Contains("ui.ForgetPickedEntities")) << "the same galaxy, cleared";
     game.Shutdown();
 }
 
