@@ -50,9 +50,15 @@ Entity* IChild::GetEffectiveOrbitBody() const
 
 Entity* IChild::FindAncestorOfKind(AncestorKind kind, bool includeSelf) const
 {
+    if (kind <= AncestorKind::Invalid || kind >= AncestorKind::Count)
+        return nullptr;
     if (includeSelf && IsOfKind(owner, kind))
         return &owner;
+    return ancestors[std::size_t(kind)];
+}
 
+Entity* IChild::WalkToAncestorOfKind(AncestorKind kind) const
+{
     for (Entity* ancestor = parent; ancestor;)
     {
         if (IsOfKind(*ancestor, kind))
@@ -61,6 +67,20 @@ Entity* IChild::FindAncestorOfKind(AncestorKind kind, bool includeSelf) const
         ancestor = link ? link->parent : nullptr;
     }
     return nullptr;
+}
+
+void IChild::RefreshAncestors()
+{
+    for (std::size_t kind = 0; kind < ancestors.size(); ++kind)
+        ancestors[kind] = WalkToAncestorOfKind(AncestorKind(kind));
+
+    const IParent* held = owner.GetIParent();
+    if (!held)
+        return;
+    for (const EntityList* below : {&held->GetChildren(), &held->GetDeadChildren()})
+        for (Entity* child : *below)
+            if (IChild* link = child->GetIChild())
+                link->RefreshAncestors();
 }
 
 bool IChild::IsOfKind(Entity& entity, AncestorKind kind)

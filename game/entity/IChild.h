@@ -3,6 +3,8 @@
 #include "engine/foundation/records/Enum.h"
 #include "game/entity/EntityInterface.h"
 
+#include <array>
+
 namespace Velk
 {
 
@@ -33,7 +35,8 @@ enum class ParentListUpdate
 
 /// The upward link of an entity that can sit inside another one: a ship at a planet, a planet at its star, a squad in
 /// its carrier. It answers where the entity is, which the whole simulation asks all the time. Only IParent::AddChild,
-/// IParent::RemoveChild and a load change the link.
+/// IParent::RemoveChild and a load change the link, so the nearest ancestor of each kind is kept with it and found
+/// again, for the child and all it holds, whenever a link changes.
 class IChild
 {
 public:
@@ -64,6 +67,10 @@ public:
 
     static bool IsOfKind(Entity& entity, AncestorKind kind);
 
+    /// Finds the nearest ancestor of each kind again, for this child and every child below it, live or dead: after
+    /// its own link changed, or after a load set the links.
+    void RefreshAncestors();
+
     /// Out of the parent's lists, and with Refile back in again. Nothing without a parent.
     void UpdateParentLists(ParentListUpdate update);
 
@@ -81,8 +88,12 @@ private:
     /// An end without a place in the tree has no star.
     static Entity* FindStarOf(Entity& entity, int movesLeft);
 
+    /// The first entity of the kind up the parent chain, not counting the entity itself.
+    Entity* WalkToAncestorOfKind(AncestorKind kind) const;
+
     Entity& owner;
     Entity* parent = nullptr;
+    std::array<Entity*, std::size_t(AncestorKind::Count)> ancestors{}; ///< By kind, from WalkToAncestorOfKind.
 };
 
 /// Null for a null entity and one that is no child.

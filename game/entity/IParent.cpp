@@ -65,7 +65,9 @@ void IParent::AddChild(Entity& child)
         children.PushBack(&child);
         AddToKindLists(child);
     }
-    child.GetIChild()->parent = &owner;
+    IChild& link = *child.GetIChild();
+    link.parent = &owner;
+    link.RefreshAncestors();
 }
 
 IChild* IParent::RemoveChild(Entity& child)
@@ -76,7 +78,10 @@ IChild* IParent::RemoveChild(Entity& child)
 
     IChild* link = child.GetIChild();
     if (link)
+    {
         link->parent = nullptr;
+        link->RefreshAncestors();
+    }
     return link;
 }
 

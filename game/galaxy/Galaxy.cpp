@@ -713,7 +713,14 @@ bool Galaxy::FinishLoad(UIDMap& identifiers, bool isReadWhole)
         loading = true;
         return false;
     }
-    if (identifiers.ResolveFixups() > 0 || !ArePlayersInPlace() || !AreOwnersAmongThePlayers())
+    const bool isResolved = identifiers.ResolveFixups() == 0;
+    // The fix-ups set the links and know nothing of what a child keeps of its ancestors: each tree finds them again
+    // from its top, which lists all it holds. A refused galaxy is taken apart by the links that it read.
+    for (const EntityList& list : entityLists)
+        for (Entity* entity : list)
+            if (IChild* child = entity->GetIChild(); child && !child->GetParent())
+                child->RefreshAncestors();
+    if (!isResolved || !ArePlayersInPlace() || !AreOwnersAmongThePlayers())
     {
         loading = true;
         return false;

@@ -58,6 +58,56 @@ TEST_F(EntityTreeTest, AnEntityFindsItsStarPlanetAndOrbitBodyUpTheTree)
     EXPECT_EQ(Make().GetStar(), nullptr);
 }
 
+TEST_F(EntityTreeTest, WhatAChildHoldsFindsItsAncestorsAgainWhereverTheChildMoves)
+{
+    TestNode& firstStar = MakeStar();
+    TestNode& firstPlanet = MakePlanet();
+    TestNode& secondStar = MakeStar();
+    TestNode& secondPlanet = MakePlanet();
+    firstStar.AddChild(firstPlanet);
+    secondStar.AddChild(secondPlanet);
+    TestNode& ship = MakeCapitalShip();
+    TestNode& squad = Make({EntityInterface::ISquad});
+    TestNode& fighter = Make();
+    TestNode& wreck = Make();
+    wreck.Kill();
+    squad.AddChild(fighter);
+    ship.AddChild(squad);
+    ship.AddChild(wreck);
+    firstPlanet.AddChild(ship);
+
+    struct Place
+    {
+        Entity* star;
+        Entity* planet;
+        Entity* orbitBody;
+    };
+    const auto expectAt = [&](const Place& place) {
+        for (TestNode* held : {&squad, &fighter, &wreck})
+        {
+            SCOPED_TRACE(held == &squad ? "squad" : held == &fighter ? "fighter" : "dead child");
+            EXPECT_EQ(held->GetStar(), place.star);
+            EXPECT_EQ(held->GetPlanet(), place.planet);
+            EXPECT_EQ(held->GetOrbitBody(), place.orbitBody);
+            EXPECT_EQ(held->FindAncestorOfKind(AncestorKind::OrbitBody, false), place.orbitBody);
+        }
+    };
+    expectAt({&firstStar, &firstPlanet, &firstPlanet});
+
+    MoveToParent(ship, secondPlanet);
+    expectAt({&secondStar, &secondPlanet, &secondPlanet});
+    secondPlanet.RemoveChild(ship);
+    expectAt({nullptr, nullptr, nullptr});
+    firstStar.AddChild(ship);
+    expectAt({&firstStar, nullptr, &firstStar});
+
+    // A squad that leaves its ship keeps its own craft, which leave the ship's place with it.
+    ship.RemoveChild(squad);
+    EXPECT_EQ(fighter.GetOrbitBody(), nullptr);
+    EXPECT_EQ(fighter.FindAncestorOfKind(AncestorKind::Star, false), nullptr);
+    EXPECT_EQ(wreck.GetOrbitBody(), &firstStar);
+}
+
 TEST_F(EntityTreeTest, ChildrenAreFiledByKindAndLeaveEveryListTheyAreIn)
 {
     TestNode& planet = MakePlanet();
@@ -266,6 +316,14 @@ TEST_F(EntityTreeTest, TheTreeIsSavedAndLoadedWithTheGalaxy)
     EXPECT_EQ(loadedLists.GetCapitalShipsAndFrigates().Front(), loadedShip);
     EXPECT_EQ(loadedLists.GetResourceAsteroids().GetCount(), 1);
     EXPECT_EQ(loadedLists.GetDeadChildren().GetCount(), 1);
+    IChild* loadedWreck = loadedLists.GetDeadChildren().Front()->GetIChild();
+    for (const IChild* loaded : {loadedShip->GetIChild(), loadedWreck})
+    {
+        EXPECT_EQ(loaded->GetOrbitBody(), loadedPlanet);
+        EXPECT_EQ(loaded->GetPlanet(), loadedPlanet);
+        EXPECT_EQ(loaded->GetStar(), loadedPlanet->GetIChild()->GetParent());
+        EXPECT_NE(loaded->GetStar(), nullptr);
+    }
 }
 
 } // namespace
