@@ -188,18 +188,19 @@ void MissionManagement::OnEntityRemoved(Entity& entity)
         missions.Remove(&entity);
         ReleaseRosterLinks(entity);
     }
+    // A ship is in the roster of the mission that it names, and only a planet is a colonise target or a return planet.
     const IMissionRosterMember* member = entity.GetIMissionRosterMember();
-    for (Entity* mission : missions)
-    {
-        if (member && member->GetMission() == mission)
-            GetMission(*mission).RemoveFromRoster(entity);
-        // The colonise target and the return planet are references too, and go with the entity.
-        if (IMissionAttackPlanet* attack = mission->GetIMissionAttackPlanet();
-            attack && attack->GetColonizeTarget() == &entity)
-            attack->SetColonizeTarget(nullptr);
-        if (IMissionRaid* raid = mission->GetIMissionRaid(); raid && raid->GetReturnPlanet() == &entity)
-            raid->SetReturnPlanet(nullptr);
-    }
+    if (Entity* mission = member ? member->GetMission() : nullptr; mission && missions.Contains(mission))
+        GetMission(*mission).RemoveFromRoster(entity);
+    if (entity.GetEntityType() == EntityType::Planet)
+        for (Entity* mission : missions)
+        {
+            if (IMissionAttackPlanet* attack = mission->GetIMissionAttackPlanet();
+                attack && attack->GetColonizeTarget() == &entity)
+                attack->SetColonizeTarget(nullptr);
+            if (IMissionRaid* raid = mission->GetIMissionRaid(); raid && raid->GetReturnPlanet() == &entity)
+                raid->SetReturnPlanet(nullptr);
+        }
     OnTargetRemoved(entity);
 }
 

@@ -16,6 +16,9 @@ void CargoShipSystem::RemoveEntity(Entity& entity, bool full)
 {
     if (full && IsEntityCargoShip(&entity))
         cargoShips.Remove(&entity);
+    // A cargo ship picks up at and drops off at planet modules alone.
+    if (!IsPlanetModuleType(entity.GetEntityType()))
+        return;
     for (Entity* ship : cargoShips)
         ship->GetICargoShip()->OnModuleRemoved(entity);
 }

@@ -17,7 +17,8 @@ public:
     /// Frigates that carry some kind of cargo.
     void AddEntity(Entity& entity);
 
-    /// `full` when the entity is destroyed, not only detached as it dies.
+    /// `full` when the entity is destroyed, not only detached as it dies. The cargo ships that pick up or drop off at
+    /// a planet module that leaves forget it.
     void RemoveEntity(Entity& entity, bool full);
 
     /// When the galaxy ends, before every entity leaves: each cargo ship forgets its modules, and the list is empty.
