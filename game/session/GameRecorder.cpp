@@ -149,8 +149,9 @@ bool GameRecorder::WriteToMemory(StringView path, std::string initialFile, std::
     std::unique_ptr<FileArchive> archive = FileArchiveSystem::ContinueMemoryWriteArchive(
         path, initialStateType, std::move(initialFile), GetSavedGameFloatForm(initialStateType), expectedBytes);
     archive->WriteInt("CheckSumTickCount", tickCheckSums.GetCount());
-    for (int index = 0; index < tickCheckSums.GetCount(); ++index)
-        archive->WriteInt(FormattedLabel("Tick:%d", index), int(tickCheckSums[index]));
+    int index = 0;
+    for (const std::uint32_t checkSum : tickCheckSums)
+        archive->WriteInt(FormattedLabel("Tick:%d", index++), int(checkSum));
     Fields fields = Fields::Writing(*archive);
     commands.DescribeClumpList(fields);
     return bool(FileArchiveSystem::CloseMemoryArchive(std::move(archive), bytes));
@@ -162,7 +163,6 @@ bool GameRecorder::StartPlayback(StringView path)
     const bool isRead = saves.ReadGameFile(path, "recorded game", [this](Fields& fields) {
         Archive& archive = fields.GetArchive();
         ListReader checkSums(archive, "CheckSumTickCount", ListReader::unlimited, sizeof(int));
-        tickCheckSums.Reserve(checkSums.GetCount());
         while (checkSums.Next())
         {
             int checkSum = -1;

@@ -1,13 +1,12 @@
 #pragma once
 
 #include "engine/archive/ArchiveType.h"
-#include "engine/foundation/containers/DynamicVector.h"
+#include "engine/foundation/containers/RunVector.h"
 #include "engine/foundation/text/DynamicString.h"
 #include "engine/foundation/text/StringView.h"
 #include "game/session/SavedGames.h"
 
 #include <cstdint>
-#include <span>
 #include <string>
 
 namespace Velk
@@ -66,7 +65,7 @@ public:
     int GetPlaybackTicksRemaining() const { return playbackTicksRemaining; }
 
     /// The checksum at the start of each recorded tick, in tick order.
-    std::span<const std::uint32_t> GetTickCheckSums() const { return tickCheckSums; }
+    const RunVector<std::uint32_t>& GetTickCheckSums() const { return tickCheckSums; }
     StringView GetAutoRecordPath() const { return autoRecordPath; }
 
 private:
@@ -91,7 +90,9 @@ private:
     /// recordings when it began: the rest of the recording is written on after it.
     std::string initialState;
     ArchiveType initialStateType = ArchiveType::Binary;
-    DynamicVector<std::uint32_t> tickCheckSums;
+    /// Kept as runs, since the checksum changes only on the ticks that sum it, every 50 unless set otherwise: such a
+    /// run takes five bytes, where the recording's file takes four a tick.
+    RunVector<std::uint32_t> tickCheckSums;
     int playbackTicksRemaining = 0;
 };
 

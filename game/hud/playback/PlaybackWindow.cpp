@@ -135,7 +135,7 @@ WindowText PlaybackWindow::GetTimeText() const
 {
     const int current = GameClock::Get().GetTick();
     const int end =
-        game ? game->GetRecorder().GetStartTick() + int(game->GetRecorder().GetTickCheckSums().size()) : current;
+        game ? game->GetRecorder().GetStartTick() + game->GetRecorder().GetTickCheckSums().GetCount() : current;
     return FormatTimeText(current, end);
 }
 

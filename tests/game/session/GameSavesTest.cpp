@@ -1,3 +1,4 @@
+#include "engine/foundation/containers/RunVector.h"
 #include "engine/services/Settings.h"
 #include "game/galaxy/Galaxy.h"
 #include "game/rules/GameClock.h"
@@ -64,7 +65,7 @@ TEST_F(GameSavesTest, ASaveAndARecordingLoadedDuringAGamePlayAsTheyDoAtTheProgra
     // The recording is kept before the save: a save between two ticks sums the game again for the next tick, which
     // its playback, saving nothing, does not.
     ASSERT_TRUE(GetGame().GetSaves().SaveGame(SavedGameKind::RecordSinglePlayer, u"Played", false));
-    const std::span<const std::uint32_t> kept = GetGame().GetRecorder().GetTickCheckSums();
+    const RunVector<std::uint32_t>& kept = GetGame().GetRecorder().GetTickCheckSums();
     const std::vector<std::uint32_t> recorded(kept.begin(), kept.end());
     ASSERT_EQ(recorded.size(), std::size_t(recordedTicks));
     ASSERT_NE(recorded.front(), recorded.back()) << "the computers play";

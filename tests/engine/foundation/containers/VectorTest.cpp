@@ -1,8 +1,10 @@
 #include "engine/foundation/containers/DynamicVector.h"
 #include "engine/foundation/containers/FixedVector.h"
+#include "engine/foundation/containers/RunVector.h"
 
 #include <gmock/gmock.h>
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -39,6 +41,37 @@ TEST(DynamicVector, GrowsToTwiceItsRoomPlusOneAndCopiesKeepTheRoom)
     const DynamicVector<int> copy = pair;
     EXPECT_EQ(copy.GetCount(), 2);
     EXPECT_EQ(copy.GetCapacity(), 7);
+}
+
+TEST(RunVector, GivesBackEveryElementInOrderAndKeepsEqualNeighboursAsOneRun)
+{
+    struct Case
+    {
+        const char* name;
+        std::vector<std::uint32_t> elements;
+        int runs;
+    };
+    std::vector<Case> cases = {
+        {"empty", {}, 0},
+        {"no two neighbours alike", {1, 2, 1, 2}, 4},
+        {"a run, then another of another value", {7, 7, 7, 0, 0}, 2},
+        {"a run longer than a run length holds", std::vector<std::uint32_t>(600, 9), 3},
+    };
+    cases[3].elements.push_back(4);
+    ++cases[3].runs;
+
+    for (const Case& tested : cases)
+    {
+        RunVector<std::uint32_t> sequence;
+        for (const std::uint32_t element : tested.elements)
+            sequence.PushBack(element);
+        EXPECT_EQ(std::vector<std::uint32_t>(sequence.begin(), sequence.end()), tested.elements) << tested.name;
+        EXPECT_EQ(sequence.GetCount(), int(tested.elements.size())) << tested.name;
+        EXPECT_EQ(sequence.GetRunCount(), tested.runs) << tested.name;
+        sequence.Clear();
+        EXPECT_TRUE(sequence.IsEmpty()) << tested.name;
+        EXPECT_EQ(sequence.begin(), sequence.end()) << tested.name;
+    }
 }
 
 TEST(FixedVector, KeepsOrderAndRefusesWhenFull)

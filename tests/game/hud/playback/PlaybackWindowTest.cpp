@@ -1,3 +1,4 @@
+#include "engine/foundation/containers/RunVector.h"
 #include "engine/foundation/text/Utf.h"
 #include "engine/media/device/D3D9Device.h"
 #include "engine/media/fonts/FontSystem.h"
@@ -56,7 +57,7 @@ protected:
     {
         RunFrames(ticks);
         EXPECT_TRUE(GetGame().GetSaves().SaveGame(SavedGameKind::RecordSinglePlayer, u"Watched", false));
-        const std::span<const std::uint32_t> recorded = GetGame().GetRecorder().GetTickCheckSums();
+        const RunVector<std::uint32_t>& recorded = GetGame().GetRecorder().GetTickCheckSums();
         std::vector<std::uint32_t> checkSums(recorded.begin(), recorded.end());
         WatchAgain();
         return checkSums;
@@ -228,7 +229,7 @@ TEST_F(PlaybackWindowTest, TheTimeShowsTheGameAgainstTheRecordingsEndInWholeSeco
             << c.currentTick;
 
     RecordAndWatch(250);
-    const int end = GetGame().GetRecorder().GetStartTick() + int(GetGame().GetRecorder().GetTickCheckSums().size());
+    const int end = GetGame().GetRecorder().GetStartTick() + GetGame().GetRecorder().GetTickCheckSums().GetCount();
     EXPECT_EQ(StringView(GetWindow().GetTimeText()),
               StringView(PlaybackWindow::FormatTimeText(GameClock::Get().GetTick(), end)));
     EXPECT_TRUE(GetWindow().GetTimeText().View().ends_with(u"(0:00:02)")) << ToUtf8(GetWindow().GetTimeText());
