@@ -101,13 +101,20 @@ DynamicString FindStatsFileFault(const ArchiveResult& result, const HeldReports&
 }
 
 /// A game grows little between saves, so a body is written into room for the last one and a little more. The room of
-/// the last save is kept while it holds the last body and part of that more: it is made anew only as the game grows.
-std::size_t GetBodyRoomBytes(std::size_t lastGameBytes, const std::string& lastRoom)
+/// the last save is kept while it holds the last body and part of that more, and while it is not much larger: a body
+/// that outgrew its room doubled it, and a room is cleared whole at each save and held to the end of the game. Any
+/// other room is let go here, and made anew.
+std::size_t TakeBodyRoomBytes(std::size_t lastGameBytes, std::string& lastRoom)
 {
     constexpr std::size_t keptRoomMargin = 64;
     constexpr std::size_t newRoomMargin = 16;
-    if (lastRoom.capacity() >= lastGameBytes + lastGameBytes / keptRoomMargin)
-        return lastRoom.capacity();
+    constexpr std::size_t largestRoomMargin = 8;
+    const std::size_t room = lastRoom.capacity();
+    if (room >= lastGameBytes + lastGameBytes / keptRoomMargin &&
+        room <= lastGameBytes + lastGameBytes / largestRoomMargin)
+        return room;
+    lastRoom.clear();
+    lastRoom.shrink_to_fit();
     return lastGameBytes + lastGameBytes / newRoomMargin;
 }
 
@@ -184,7 +191,7 @@ bool GameSaves::SaveGameInBackground(SavedGameKind kind, StringView name, bool a
     const ArchiveType type = GetFileFormat(SettingKey::SavedGameFileFormat);
     // The body is sealed on the writing thread: its digest takes a walk of every byte, which the frame need not wait
     // for.
-    const std::size_t roomBytes = GetBodyRoomBytes(lastGameBytes, bodyRoom);
+    const std::size_t roomBytes = TakeBodyRoomBytes(lastGameBytes, bodyRoom);
     std::unique_ptr<FileArchive> archive = FileArchiveSystem::OpenMemoryWriteArchive(
         path, type, GetSavedGameFloatForm(type), FileSeal::None, roomBytes, std::move(bodyRoom));
     Fields fields = Fields::Writing(*archive);
@@ -352,7 +359,7 @@ bool GameSaves::LoadSavedGame(StringView path)
     lastGameBytes = std::size_t(FileSystem::GetFileSize(FilePath(path)));
     // The room that the first autosave writes its body into is cleared now rather than in the frame of the save.
     if (Settings::Get().GetBool(SettingKey::IsAutoSaveOn))
-        bodyRoom.resize(GetBodyRoomBytes(lastGameBytes, bodyRoom));
+        bodyRoom.resize(TakeBodyRoomBytes(lastGameBytes, bodyRoom));
     ReadStatsFile(FilePath(GetStatsFilePath(path)));
     return true;
 }

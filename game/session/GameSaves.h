@@ -68,6 +68,9 @@ public:
     /// Before a load, and when a game ends: waits for every write in the background and tells how each ended.
     void FinishBackgroundSaves();
 
+    /// The memory kept for the body of the next save in the background, once the last one is on disk.
+    std::size_t GetBodyRoomBytes() const { return bodyRoom.capacity(); }
+
     /// Into the galaxy that the game has cleared and set running, a saved game or a recording's starting state. False,
     /// after a report, when the file cannot be read or has another version, and when the galaxy still holds a game: a
     /// saved galaxy read over a live one would add every entity and player a second time.

@@ -1,10 +1,13 @@
 #include "engine/foundation/containers/RunVector.h"
+#include "engine/foundation/files/FilePath.h"
+#include "engine/foundation/files/FileSystem.h"
 #include "engine/services/Settings.h"
 #include "game/galaxy/Galaxy.h"
 #include "game/rules/GameClock.h"
 #include "game/rules/GameMode.h"
 #include "game/session/GameRecorder.h"
 #include "game/session/GameSaves.h"
+#include "game/session/SavedGames.h"
 #include "game/session/SyncMonitor.h"
 #include "tests/support/GameStarts.h"
 #include "tests/support/ScriptedGame.h"
@@ -53,6 +56,32 @@ protected:
         return RunAndSum(ticks);
     }
 };
+
+// A body that outgrows its room doubles it, and a room is cleared whole at each save: the next save lets a room so
+// much larger than its game go, where it was kept, written over and held to the end of the game.
+TEST_F(GameSavesTest, TheRoomOfTheNextSaveInTheBackgroundStaysCloseToTheSizeOfTheLast)
+{
+    StartGame(MakeComputersOnCrossingStart(5));
+    GameSaves& saves = GetGame().GetSaves();
+    const auto saveInTheBackground = [&] {
+        RunFrame();
+        ASSERT_TRUE(saves.SaveGameInBackground(SavedGameKind::SaveSinglePlayer, u"Room", false));
+        saves.FinishBackgroundSaves();
+    };
+    const auto fileBytes = [] {
+        return std::size_t(
+            FileSystem::GetFileSize(FilePath(GetSavedGamePath(SavedGameKind::SaveSinglePlayer, u"Room"))));
+    };
+
+    // The first save of a new game has no last size to go by, and grows its room as it writes.
+    saveInTheBackground();
+    const std::size_t first = fileBytes();
+    ASSERT_GT(saves.GetBodyRoomBytes(), first + first / 8) << "the fixture's first room is far larger than its body";
+    saveInTheBackground();
+    const std::size_t next = fileBytes();
+    EXPECT_GE(saves.GetBodyRoomBytes(), next);
+    EXPECT_LE(saves.GetBodyRoomBytes(), next + next / 8);
+}
 
 // What a game leaves behind it as it ends must not reach the next: a file loaded while a game runs plays as it does
 // when the program has just started.
