@@ -174,6 +174,7 @@ const std::map<std::string_view, SetFlag>& GetFlagOptions()
         {"--front-end", [](GameProgramOptions& o) { o.isFrontEndAsked = true; }},
         {"--window", [](GameProgramOptions& o) { o.isWindowAsked = true; }},
         {"--headless", [](GameProgramOptions& o) { o.isWindowAsked = false; }},
+        {"--time-passes", [](GameProgramOptions& o) { o.arePassesTimed = true; }},
     };
     return options;
 }

@@ -132,6 +132,9 @@ struct GameProgramOptions
     std::string scriptFile;
     std::optional<int> lanPort; ///< Where hosts answer the search for games of the local network.
 
+    /// The renderer waited for after each pass of a frame, and the passes' mean times printed at the end.
+    bool arePassesTimed = false;
+
     bool isHelpAsked = false;
     bool isListAsked = false; ///< Name the saved and recorded games of the user folder, and play none.
 };
@@ -217,6 +220,9 @@ inline constexpr std::string_view gameProgramUsage =
     "\t--diverge-at N         draw one number more from this peer's simulation stream at tick N, so that its game\n"
     "\t                       parts from the others' and the synchronisation check finds it\n"
     "\t--lan-port PORT        hosts answer the search for games of the local network on the port, 6000 unless given\n"
+    "Measuring:\n"
+    "\t--time-passes          in a window, wait for the renderer after each pass of a frame (the sky, the meshes, the\n"
+    "\t                       bloom, the interface and the rest) and print at the end what each took a frame\n"
     "For tests:\n"
     "\t--script FILE          start on the front end, or in the game that the other options ask for, in a window on\n"
     "\t                       no desktop (or drawn on the desktop's with --window, where no text is waited for or\n"

@@ -7,6 +7,7 @@
 #include "engine/foundation/text/DynamicString.h"
 #include "engine/foundation/text/Utf.h"
 #include "engine/foundation/time/Clock.h"
+#include "engine/media/device/D3D9Device.h"
 #include "engine/media/fonts/FontSystem.h"
 #include "engine/services/Mods.h"
 #include "engine/services/Settings.h"
@@ -145,6 +146,8 @@ PlayedTicks RunFrames(const GameProgramOptions& options, Game& game, FrameRunner
 
     NetworkGameScript script(options, game);
     FramePacer pacer;
+    RenderPassTimes& passTimes = D3D9Device::Get().GetPassTimes();
+    passTimes.SetOn(options.arePassesTimed);
     while (!IsFinished(options, game, network) && !frames.IsClosed() && !network.GetMigration().IsGameLost() &&
            !Os::IsInterruptRequested() && !(user && user->IsFinished()))
     {
@@ -167,6 +170,7 @@ PlayedTicks RunFrames(const GameProgramOptions& options, Game& game, FrameRunner
         if (options.isPaced)
             pacer.WaitForNextFrame();
     }
+    passTimes.SetOn(false);
     SaveWhenDue(options, game);
     pictures.TakeDuePictures();
 
@@ -424,6 +428,8 @@ bool PlayOptionsGame(const GameProgramOptions& options, Game& game, FrameRunner&
         if (!options.recordName.empty())
             game.GetSaves().SaveGame(SavedGameKind::RecordSinglePlayer, ToUtf16(options.recordName), true);
         PrintEndOfGame(game, report, played);
+        if (options.arePassesTimed)
+            Os::WriteStandardOutput(D3D9Device::Get().GetPassTimes().Report());
     }
     const bool hasScriptFailed = user && !user->GetFailure().empty();
     if (hasScriptFailed)

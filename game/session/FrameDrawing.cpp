@@ -25,6 +25,11 @@ constexpr float maxTickInterpolationTime = 0.01f;
 /// A box selection is drawn, and holds the cursor query to the galaxy, only once it is larger than this each way.
 constexpr int minBoxSelectionSide = 2;
 
+void EndPass(RenderPass pass)
+{
+    D3D9Device::Get().EndRenderPass(pass);
+}
+
 bool IsDrawable()
 {
     return D3D9Device::Get().GetGraphics() != nullptr;
@@ -74,6 +79,7 @@ void FrameDrawing::Render(bool isImmediateFrame)
 {
     if (!galaxy.IsLoading() && IsDrawable())
         UpdateBeforeDrawing();
+    EndPass(RenderPass::Preparation);
     if (IsDrawable())
         DrawFrame(isImmediateFrame);
 
@@ -112,27 +118,39 @@ void FrameDrawing::DrawFrame(bool isImmediateFrame)
         {
             postProcess->Render(*this);
             postProcess->ClearFlags();
+            EndPass(RenderPass::Bloom);
         }
         else
             RenderScene(false);
         RenderInterface(isImmediateFrame);
+        EndPass(RenderPass::Interface);
     }
 }
 
 void FrameDrawing::RenderScene(bool isPostProcessPass)
 {
+    // The scene drawn again for the post-process's glow is all of it the bloom's.
+    const auto endPass = [isPostProcessPass](RenderPass pass) {
+        EndPass(isPostProcessPass ? RenderPass::Bloom : pass);
+    };
     scene->RefreshSharedEffectParameters();
     if (!DebugSwitches::Get().showGreenScreen)
         scene->DrawSkybox(isPostProcessPass);
     if (!isPostProcessPass)
     {
         scene->DrawStarscape();
+        endPass(RenderPass::Sky);
         scene->DrawGravityWells(ScenePass::First);
         DrawScenePassSection(ScenePass::First);
+        endPass(RenderPass::SceneIcons);
     }
     scene->DrawCameraScene(isPostProcessPass);
+    endPass(RenderPass::Meshes);
     if (!isPostProcessPass)
+    {
         DrawScenePassSection(ScenePass::Second);
+        endPass(RenderPass::SceneIcons);
+    }
 
     scene->DrawExhaustTrails();
     scene->DrawEffects();
@@ -143,6 +161,7 @@ void FrameDrawing::RenderScene(bool isPostProcessPass)
         scene->DrawLensFlare();
         scene->DrawGravityWells(ScenePass::Second);
     }
+    endPass(RenderPass::Effects);
 }
 
 void FrameDrawing::DrawScenePassSection(ScenePass pass)

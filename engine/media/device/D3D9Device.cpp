@@ -151,16 +151,26 @@ void D3D9Device::RenderFrame(bool isImmediateFrame)
         return;
     }
 
+    passTimes.BeginFrame();
     graphics->BeginFrame();
     if (renderCallback)
         renderCallback->Update(isImmediateFrame);
 
     // The callback may have released the device.
-    if (graphics)
-    {
-        screenshots.OnFrameDrawn(*graphics);
-        graphics->Present();
-    }
+    if (!graphics)
+        return passTimes.AbandonFrame();
+    screenshots.OnFrameDrawn(*graphics);
+    graphics->Present();
+    EndRenderPass(RenderPass::Present);
+    passTimes.EndFrame();
+}
+
+void D3D9Device::EndRenderPass(RenderPass pass)
+{
+    if (!passTimes.IsOn() || !graphics)
+        return;
+    graphics->Finish();
+    passTimes.EndPass(pass);
 }
 
 bool D3D9Device::PrepareFrame()

@@ -4,6 +4,7 @@
 #include "engine/foundation/containers/EnumArray.h"
 #include "engine/media/device/D3D9DeviceChangeCallback.h"
 #include "engine/media/device/DeviceListeners.h"
+#include "engine/media/device/RenderPassTimes.h"
 #include "engine/media/device/Screenshots.h"
 #include "engine/media/device/VideoMode.h"
 #include "engine/media/device/WindowFitter.h"
@@ -94,6 +95,13 @@ public:
     void RequestScreenshot(StringView name = {}) { screenshots.Request(name); }
     Screenshots& GetScreenshots() { return screenshots; }
 
+    /// While they are on, each frame is timed by pass.
+    RenderPassTimes& GetPassTimes() { return passTimes; }
+    const RenderPassTimes& GetPassTimes() const { return passTimes; }
+    /// The end of a pass of the frame being drawn: while the passes are timed, waits for the device and counts the
+    /// time since the last pass's end to this one.
+    void EndRenderPass(RenderPass pass);
+
 private:
     bool SwitchDevice(const DeviceSettings& previous, bool force);
     bool RecreateDevice();
@@ -116,6 +124,7 @@ private:
     DeviceListeners listeners;
     WindowFitter windowFitter;
     Screenshots screenshots;
+    RenderPassTimes passTimes;
     D3D9RenderCallback* renderCallback = nullptr;
     InputAcquirer* inputAcquirer = nullptr;
 };

@@ -65,6 +65,8 @@ public:
     /// A frame begins on the back buffer, with a viewport that covers it.
     virtual void BeginFrame() = 0;
     virtual void Present() = 0;
+    /// Returns once the device has drawn everything that it was given.
+    virtual void Finish() = 0;
 
     /// Writes the back buffer as a PNG file when the name ends in ".png", else as a BMP file, at any time before the
     /// next frame begins. A failure is reported.

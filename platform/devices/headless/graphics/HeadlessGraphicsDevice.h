@@ -48,6 +48,8 @@ public:
 
     void BeginFrame() override;
     void Present() override;
+    /// It draws as it is called.
+    void Finish() override {}
     bool SaveScreenshot(StringView path) override;
     void SetRenderTarget(const DeviceTexture* texture) override;
     void SetViewport(const Viewport& viewport) override { target.viewport = viewport; }

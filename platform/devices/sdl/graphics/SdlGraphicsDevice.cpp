@@ -510,6 +510,12 @@ void SdlGraphicsDevice::BeginFrame()
     SetRenderTarget(nullptr);
 }
 
+void SdlGraphicsDevice::Finish()
+{
+    if (GetStatus() == DeviceStatus::Ready)
+        glFinish();
+}
+
 void SdlGraphicsDevice::Present()
 {
     if (GetStatus() != DeviceStatus::Ready)

@@ -58,6 +58,7 @@ public:
 
     void BeginFrame() override;
     void Present() override;
+    void Finish() override;
 
     /// A file whose name ends in ".png" is a PNG file, any other a BMP file.
     bool SaveScreenshot(StringView path) override;

@@ -9,6 +9,7 @@
 #include <functional>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace Velk
 {
@@ -16,6 +17,7 @@ namespace
 {
 
 using testing::EndsWith;
+using testing::HasSubstr;
 using testing::StartsWith;
 
 constexpr Size windowSize = {800, 500};
@@ -268,6 +270,46 @@ TEST_F(D3D9DeviceTest, TheGammaFollowsItsSettingAcrossDevices)
     Settings::Get().SetFloat(SettingKey::Gamma, -3.0f);
     Request(windowed);
     EXPECT_EQ(devices.graphics.GetGamma(), 0.5f);
+}
+
+TEST_F(D3D9DeviceTest, FramesAreTimedByPassWhileAskedAndAFrameThatLosesItsDeviceCountsForNothing)
+{
+    RenderPassTimes& times = device.GetPassTimes();
+    // Each pass of the frame takes the milliseconds given, and the frame then takes the rest before it is presented.
+    const auto drawFrame = [&](std::vector<std::pair<RenderPass, double>> passes, double beforePresent) {
+        witness.onNextCall = [&, passes] {
+            for (const auto& [pass, milliseconds] : passes)
+            {
+                AdvanceTime(milliseconds / 1000.0);
+                device.EndRenderPass(pass);
+            }
+            AdvanceTime(beforePresent / 1000.0);
+        };
+        RenderFrame();
+    };
+
+    drawFrame({{RenderPass::Sky, 5.0}}, 5.0);
+    EXPECT_EQ(times.GetFrameCount(), 0) << "off";
+
+    times.SetOn(true);
+    drawFrame({{RenderPass::Sky, 2.0}, {RenderPass::Meshes, 3.0}}, 1.0);
+    drawFrame({{RenderPass::Sky, 4.0}, {RenderPass::Meshes, 1.0}, {RenderPass::Meshes, 1.0}}, 0.0);
+    witness.onNextCall = [&] {
+        AdvanceTime(0.05);
+        device.EndRenderPass(RenderPass::Sky);
+        device.ReleaseDevice();
+    };
+    RenderFrame();
+
+    EXPECT_EQ(times.GetFrameCount(), 2);
+    EXPECT_DOUBLE_EQ(times.GetMeanMilliseconds(RenderPass::Sky), 3.0);
+    EXPECT_DOUBLE_EQ(times.GetMeanMilliseconds(RenderPass::Meshes), 2.5);
+    EXPECT_DOUBLE_EQ(times.GetMeanMilliseconds(RenderPass::Present), 0.5);
+    EXPECT_DOUBLE_EQ(times.GetMeanMilliseconds(RenderPass::Bloom), 0.0);
+    EXPECT_DOUBLE_EQ(times.GetMeanFrameMilliseconds(), 6.0);
+    EXPECT_THAT(times.Report(), HasSubstr("over 2 frames"));
+    EXPECT_THAT(times.Report(), HasSubstr("meshes          2.500 ms a frame"));
+    EXPECT_THAT(times.Report(), HasSubstr("6.000 ms, 166.7 frames a second"));
 }
 
 } // namespace
