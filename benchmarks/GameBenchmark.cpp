@@ -88,6 +88,16 @@ double MillisecondsOf(const std::function<void()>& step)
     return 1000.0 * SecondsSince(start);
 }
 
+/// Into the counter "NAME ms" the milliseconds that the step took, and into "NAME CPU ms" those of the processor's
+/// time that this thread took in them: on a loaded machine the difference went to waiting for a core.
+void TimeInto(benchmark::State& state, const std::string& name, const std::function<void()>& step)
+{
+    const std::chrono::nanoseconds processorStart = Os::GetThreadProcessorTime();
+    state.counters[name + " ms"] = MillisecondsOf(step);
+    state.counters[name + " CPU ms"] =
+        std::chrono::duration<double, std::milli>(Os::GetThreadProcessorTime() - processorStart).count();
+}
+
 double ShareOf(SteadyClock::duration spent, double seconds)
 {
     return 100.0 * Seconds(spent).count() / seconds;
@@ -96,20 +106,20 @@ double ShareOf(SteadyClock::duration spent, double seconds)
 /// Saves the game, as a player in play does too, ends it and starts it again from the save, as the game does, into
 /// the counters "background save frame ms" (what the frame waits for), "background save written ms", "next
 /// background save frame ms" (what the frame waits for in a save after that, as an autosave after the first, which
-/// writes into the room of the last), "save ms", "end ms" and "load ms"; the loaded game must hold the entities that
-/// were saved. Each save in the background follows a tick, as an autosave does, and nothing else: a save just before
-/// it would have brought the state that it writes into the caches.
+/// writes into the room of the last), each frame's "CPU ms" beside it, "save ms", "end ms" and "load ms"; the loaded
+/// game must hold the entities that were saved. Each save in the background follows a tick, as an autosave does, and
+/// nothing else: a save just before it would have brought the state that it writes into the caches.
 void TimeSaveAndLoad(GeneratedGame& generated, benchmark::State& state)
 {
     Game& game = generated.game;
     GameSaves& saves = game.GetSaves();
     game.SimulateTick();
-    state.counters["background save frame ms"] =
-        MillisecondsOf([&] { saves.SaveGameInBackground(SavedGameKind::SaveSinglePlayer, saveName, false); });
+    TimeInto(state, "background save frame",
+             [&] { saves.SaveGameInBackground(SavedGameKind::SaveSinglePlayer, saveName, false); });
     state.counters["background save written ms"] = MillisecondsOf([&] { saves.FinishBackgroundSaves(); });
     game.SimulateTick();
-    state.counters["next background save frame ms"] =
-        MillisecondsOf([&] { saves.SaveGameInBackground(SavedGameKind::SaveSinglePlayer, saveName, false); });
+    TimeInto(state, "next background save frame",
+             [&] { saves.SaveGameInBackground(SavedGameKind::SaveSinglePlayer, saveName, false); });
     saves.FinishBackgroundSaves();
     state.counters["save ms"] =
         MillisecondsOf([&] { saves.SaveGame(SavedGameKind::SaveSinglePlayer, saveName, false); });

@@ -3,6 +3,7 @@
 #include <malloc.h>
 #include <spawn.h>
 #include <sys/resource.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -19,6 +20,14 @@ std::int64_t GetPeakMemoryBytes()
     // Linux counts the resident set in kibibytes.
     constexpr std::int64_t bytesPerKibibyte = 1024;
     return std::int64_t(usage.ru_maxrss) * bytesPerKibibyte;
+}
+
+std::chrono::nanoseconds GetThreadProcessorTime()
+{
+    timespec time{};
+    if (clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time) != 0)
+        return {};
+    return std::chrono::seconds(time.tv_sec) + std::chrono::nanoseconds(time.tv_nsec);
 }
 
 std::int64_t GetResidentMemoryBytes()

@@ -2,6 +2,7 @@
 
 // What the system tells of the running process, and the programs that it starts.
 
+#include <chrono>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -14,6 +15,10 @@ std::int64_t GetPeakMemoryBytes();
 
 /// The memory that the process holds now, in bytes; 0 when the system does not tell it.
 std::int64_t GetResidentMemoryBytes();
+
+/// The processor time that the calling thread has taken since it started; 0 when the system does not tell it. Beside
+/// the time that passed, it shows what of a stretch went to the thread's own work rather than to waiting for a core.
+std::chrono::nanoseconds GetThreadProcessorTime();
 
 /// Gives the system back what the heap holds free, as once a large part of it has been let go; the heap keeps it
 /// otherwise, for the process to take again.
