@@ -123,7 +123,7 @@ void DetailedInfoCardWindow::Connect(const Galaxy& newGalaxy, const CommandSyste
 {
     // The layout is read with the game's other window definitions, once there is a game.
     def.UnregisterDef();
-    def.RegisterDef(u"InfoCard");
+    UseDefinition(def, u"InfoCard");
     galaxy = &newGalaxy;
     commands = &newCommands;
     events = &newEvents;

@@ -47,11 +47,6 @@ public:
     virtual void OnScreenOpened() {}
     virtual void OnScreenClosed() {}
 
-    /// The window definitions that the screen and its parts read, registered by its owner after making it and
-    /// removed before destroying it. A screen without a definition has none.
-    virtual void RegisterWindowDefs() {}
-    virtual void UnregisterWindowDefs() {}
-
     /// The front end's screens show the program's version while the game is not running; borrowed, null (in-game
     /// screens) for none.
     void SetVersionGame(const Game* game) { versionGame = game; }

@@ -13,7 +13,8 @@ class WindowDef : public Record
 public:
     ~WindowDef() override;
 
-    /// Reads the file of that name; a definition that is itself a window is laid out after every read. In a
+    /// Reads the file of that name; a definition that is itself a window is laid out after every read. A window's
+    /// definitions are better given to Window::UseDefinition, which reads them once the window lies in the tree. In a
     /// constructor, call it last, and only in that of a final class.
     void RegisterDef(StringView name);
     void UnregisterDef();

@@ -6,8 +6,10 @@ namespace Velk
 {
 
 FixedTitleDialogWindow::FixedTitleDialogWindow(StringView name, StringView defName, DialogButtons buttons)
-    : DialogWindow(name, buttons), defName(defName)
-{}
+    : DialogWindow(name, buttons)
+{
+    UseDefinition(*this, defName);
+}
 
 void FixedTitleDialogWindow::Describe(Fields& fields)
 {

@@ -10,20 +10,15 @@ namespace Velk
 class FixedTitleDialogWindow : public DialogWindow
 {
 public:
-    /// Both names are borrowed: give literals.
+    /// Both names are borrowed: give literals. The dialog reads the definition of that name as it joins the tree.
     FixedTitleDialogWindow(StringView name, StringView defName, DialogButtons buttons);
 
     void Describe(Fields& fields) override;
-
-    // For the screen that owns the dialog. A dialog with further definitions adds them.
-    virtual void RegisterWindowDefs() { RegisterDef(defName); }
-    virtual void UnregisterWindowDefs() { UnregisterDef(); }
 
 protected:
     std::optional<WindowText> GetTitleText() const override { return titleTextId.GetText(); }
 
 private:
-    StringView defName;
     StringId titleTextId;
 };
 

@@ -1,5 +1,6 @@
 #include "engine/ui/windows/Window.h"
 
+#include "engine/ui/definitions/WindowDefs.h"
 #include "engine/ui/windows/ChildWalk.h"
 #include "engine/ui/windows/FocusWindow.h"
 
@@ -25,9 +26,48 @@ void Window::AddChild(Window& child)
     child.parent = this;
 
     const WeakWindow added(&child);
+    if (WindowDefs::Find())
+        child.ReadPendingDefinitionsInTree();
+    if (!added)
+        return;
     child.UpdateLayout();
     if (added)
         child.NotifyAddedToTree();
+}
+
+void Window::UseDefinition(WindowDef& definition, StringView fileName)
+{
+    pendingDefinitions.PushBack({&definition, fileName});
+    if (parent && WindowDefs::Find())
+        ReadPendingDefinitions();
+}
+
+void Window::ReadPendingDefinitionsInTree()
+{
+    const WeakWindow self(this);
+    ReadPendingDefinitions();
+    if (!self)
+        return;
+    // Begun after the reads, because the children that a read adds read their own as they come.
+    ChildWalk walk(*this);
+    while (Window* child = walk.TakeFirst())
+        child->ReadPendingDefinitionsInTree();
+}
+
+void Window::ReadPendingDefinitions()
+{
+    // A read lays the window out, which may destroy it.
+    const WeakWindow self(this);
+    if (pendingDefinitions.IsEmpty())
+        return;
+    while (self && !pendingDefinitions.IsEmpty())
+    {
+        const PendingDefinition pending = pendingDefinitions.Front();
+        pendingDefinitions.RemoveAt(0);
+        WindowDefs::Get().AddWindowDef(*pending.definition, this, pending.fileName);
+    }
+    if (self)
+        OnDefinitionsRead();
 }
 
 void Window::NotifyAddedToTree()

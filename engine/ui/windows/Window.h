@@ -22,6 +22,7 @@ class Record;
 class FocusWindow;
 class WeakWindow;
 class Window;
+class WindowDef;
 
 /// What a widget without a callback of its own tells its parent.
 class WindowChildEvents
@@ -72,6 +73,12 @@ public:
     /// owner's. Call it in the constructor of the class whose Describe lists them, once what their callbacks use is
     /// made.
     void AddDescribedChildren(Record& definition);
+
+    /// Reads the record from the ".window" file of that name once the window has a parent, at once if it has one, and
+    /// again whenever the file changes, laying the window out after each read. A window made before the registry of
+    /// definitions exists reads it as its tree joins a parent. The name is borrowed: give a literal. Destroying the
+    /// record undoes it.
+    void UseDefinition(WindowDef& definition, StringView fileName);
 
     /// Its subtree leaves the focus group too. A window that is not a child is left alone.
     void RemoveChild(Window& child);
@@ -176,6 +183,9 @@ protected:
     /// The window, or an ancestor, got a parent.
     virtual void OnAddedToTree() {}
 
+    /// The definitions that the window uses have been read for the first time, as it joined the tree.
+    virtual void OnDefinitionsRead() {}
+
     // The handlers that return true consume the event.
 
     virtual bool OnCursorDown(Point /*point*/, CursorButton /*button*/) { return blocksCursor; }
@@ -212,7 +222,15 @@ private:
     virtual bool RouteKeyEvent(const KeyEvent& /*event*/) { return false; }
     virtual FocusWindow* AsFocusWindow() { return nullptr; }
 
+    struct PendingDefinition
+    {
+        WindowDef* definition = nullptr;
+        StringView fileName;
+    };
+
     void NotifyAddedToTree();
+    void ReadPendingDefinitionsInTree();
+    void ReadPendingDefinitions();
     void LeaveFocusGroupInTree();
 
     bool IsReachedBy(const WindowInput& input) const;
@@ -239,6 +257,7 @@ private:
     DynamicVector<Window*> children;
     FocusWindow* focusGroup = nullptr;
     WeakWindow* firstWeak = nullptr;
+    DynamicVector<PendingDefinition> pendingDefinitions; ///< In the order of UseDefinition.
 
     /// When the window last consumed an event of each kind, in seconds of program time; 0 for never.
     EnumArray<DispatchKind, float> eventTimes;

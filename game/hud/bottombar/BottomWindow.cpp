@@ -30,7 +30,7 @@ BottomWindow::BottomWindow(const Galaxy& galaxy, GameEventSystem& events)
     AddChildren(userInputGridWindow, pictureWindow, openEntityDetailsButton, toggleScuttleButton, pingButton,
                 toggleIsAutoPlaceModuleActiveButton, entityInfoWindow, pingGameEventsButton, productionGameEventsButton,
                 allianceGameEventsButton, threatGameEventsButton);
-    RegisterDef(windowDefName);
+    UseDefinition(*this, windowDefName);
 }
 
 void BottomWindow::Describe(Fields& fields)

@@ -102,7 +102,7 @@ ChatWindow::ChatWindow(const Galaxy& galaxy, CommandSystem& commands)
     textEntry.SetMaxLength(maxTextLength);
     textEntry.SetVisible(false);
     AddChildren(textList, textEntry);
-    def.RegisterDef(u"ChatWindow");
+    UseDefinition(def, u"ChatWindow");
 }
 
 void ChatWindow::AddMessage(StringView text, const Color& color)

@@ -42,7 +42,7 @@ EmpireWindow::EmpireWindow(Galaxy& galaxy, EmpireWindowInfoCard& infoCard)
     selectionWindow.EnableWhen(hasActivePlayer);
     AddChildren(scrollBar, optionsWindow, selectionWindow);
     Reset();
-    def.RegisterDef(u"EmpireWindow");
+    UseDefinition(def, u"EmpireWindow");
 }
 
 EmpireWindow::~EmpireWindow()

@@ -39,7 +39,7 @@ void GameEventWindowDef::Describe(Fields& fields)
 GameEventWindow::GameEventWindow(const GameEventSystem& events) : Window(u"GameEventWindow"), events(events)
 {
     SetBlocksCursor(false);
-    def.RegisterDef(u"GameEventWindow");
+    UseDefinition(def, u"GameEventWindow");
 }
 
 GameEventWindow::LineStrength GameEventWindow::GetLineStrength() const

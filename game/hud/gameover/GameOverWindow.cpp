@@ -27,7 +27,7 @@ constexpr StringView gameOverBrushSet = u"GameOver";
 GameOverWindow::GameOverWindow(const Galaxy& galaxy, std::function<void()> exitToFrontEnd)
     : DialogWindow(u"GameOverWindow", DialogButtons::Both), galaxy(galaxy), exitToFrontEnd(std::move(exitToFrontEnd))
 {
-    RegisterDef(defName);
+    UseDefinition(*this, defName);
 }
 
 void GameOverWindow::Describe(Fields& fields)

@@ -15,6 +15,7 @@ QuickMarketWindow::QuickMarketWindow(const Galaxy& galaxy, const TopWindow* topB
 {
     SetVisible(false);
     AddDescribedChildren(*this);
+    UseDefinition(*this, u"QuickMarket");
 }
 
 QuickMarketWindow::~QuickMarketWindow()

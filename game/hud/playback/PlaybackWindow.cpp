@@ -93,6 +93,7 @@ PlaybackWindow::PlaybackWindow(Galaxy& galaxy, std::function<void()> followViewe
 {
     SetVisible(false);
     AddDescribedChildren(*this);
+    UseDefinition(*this, u"Playback");
 }
 
 void PlaybackWindow::Describe(Fields& fields)

@@ -18,6 +18,7 @@ ChangeNameWindow::ChangeNameWindow(CommandSystem& commands, InterfaceHud& hud)
     nameEntry.SetMaxLength(defaultMaxNameLength);
     AddChild(nameEntry);
     SetVisible(false);
+    UseDefinition(*this, u"ChangeNameWindow");
 }
 
 void ChangeNameWindow::Describe(Fields& fields)

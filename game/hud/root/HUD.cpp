@@ -4,7 +4,6 @@
 #include "engine/foundation/records/ListReader.h"
 #include "engine/media/sound/SoundSystem.h"
 #include "engine/services/Settings.h"
-#include "engine/ui/definitions/WindowDefs.h"
 #include "engine/ui/painter/WindowPainter.h"
 #include "game/entity/Entity.h"
 #include "game/entity/IPlayerOwned.h"
@@ -81,7 +80,6 @@ void HUD::CreateChildWindows(Galaxy& newGalaxy, CommandSystem& commands, GameEve
     empireWindowInfoCard = std::make_unique<EmpireWindowInfoCard>(*galaxy);
     marketInfoCard = std::make_unique<MarketScreenInfoCard>(*galaxy);
     CreateWindows(commands, events);
-    RegisterWindowDefs();
     for (const std::unique_ptr<InGameScreen>& screen : screens)
         screen->OnPlayersChanged();
     Settings::Get().AddCallback(*quickMarketWindow);
@@ -172,18 +170,6 @@ void HUD::AddScreens(InGameScreenLayer layer)
     }
 }
 
-void HUD::RegisterWindowDefs()
-{
-    for (const std::unique_ptr<InGameScreen>& screen : screens)
-        screen->RegisterWindowDefs();
-    WindowDefs& defs = WindowDefs::Get();
-    defs.AddWindowDef(*renameWindow, renameWindow.get(), u"ChangeNameWindow");
-    defs.AddWindowDef(*playbackWindow, playbackWindow.get(), u"Playback");
-    defs.AddWindowDef(scuttleWindow->GetDef(), scuttleWindow.get(), u"ScuttleWindow");
-    defs.AddWindowDef(tutorialWindow->GetDef(), tutorialWindow.get(), u"TutorialWindow");
-    defs.AddWindowDef(*quickMarketWindow, quickMarketWindow.get(), u"QuickMarket");
-}
-
 void HUD::DestroyChildWindows()
 {
     if (quickMarketWindow)
@@ -199,11 +185,7 @@ void HUD::DestroyChildWindows()
         card->Disconnect();
     // A menu that is open as the windows go holds the game's ticks no longer.
     if (AreChildrenCreated())
-    {
         GetEscapeMenu().Hide();
-        for (const std::unique_ptr<InGameScreen>& screen : screens)
-            screen->UnregisterWindowDefs();
-    }
     RemoveAllChildren();
     gameOverWindow.reset();
     gameEventWindow.reset();

@@ -199,7 +199,6 @@ private:
     /// The children in the order in which they are drawn, the later over the earlier.
     void CreateWindows(CommandSystem& commands, GameEventSystem& events);
     void AddScreens(InGameScreenLayer layer);
-    void RegisterWindowDefs();
 
     /// A playback now shows another player's view: the grid, the empire window and the screens become that player's.
     void FollowViewedPlayer();

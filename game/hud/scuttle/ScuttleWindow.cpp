@@ -40,6 +40,7 @@ ScuttleWindow::ScuttleWindow(const ChangeNameWindow& renameWindow)
     : Window(u"ScuttleWindow"), renameWindow(renameWindow)
 {
     SetVisible(true);
+    UseDefinition(def, u"ScuttleWindow");
 }
 
 Entity* ScuttleWindow::GetScuttlingEntity() const

@@ -25,7 +25,7 @@ TopWindow::TopWindow(const Galaxy& galaxy, const CommandSystem& commands)
     // The caps and the backdrop lie below the rest.
     AddChildren(leftCap, rightCap, backdrop);
     AddDescribedChildren(*this);
-    RegisterDef(u"TopBar");
+    UseDefinition(*this, u"TopBar");
 }
 
 std::array<UserInputActionButton*, 6> TopWindow::GetButtons()

@@ -60,6 +60,7 @@ TutorialWindow::TutorialWindow(Galaxy& galaxy) : Window(u"TutorialWindow"), gala
     def.okButton.SetAction(*this);
     AddDescribedChildren(def);
     SetVisible(false);
+    UseDefinition(def, u"TutorialWindow");
 }
 
 void TutorialWindow::Show(std::span<const UserInputID> newInputIds, StringView newMessageStringId, bool newIsModal,

@@ -2,7 +2,6 @@
 
 #include "engine/foundation/records/Fields.h"
 #include "engine/services/Settings.h"
-#include "engine/ui/definitions/WindowDefs.h"
 #include "game/screens/escape/EscapeMenuScreen.h"
 #include "game/session/Game.h"
 
@@ -35,19 +34,6 @@ void EscapeMenuLoadGameContentWindow::Describe(Fields& fields)
     fields("selectGameSaveTypeWindow", selectGameSaveTypeWindow);
     fields("loadButton", loadButton);
     fields("galaxyInfoWindow", galaxyInfoWindow);
-}
-
-void EscapeMenuLoadGameContentWindow::RegisterWindowDefs()
-{
-    WindowDefs::Get().AddWindowDef(selectGameSaveTypeWindow.GetDef(), &selectGameSaveTypeWindow,
-                                   SelectGameSaveTypeWindow::windowDefName);
-    galaxyInfoWindow.RegisterWindowDefs();
-}
-
-void EscapeMenuLoadGameContentWindow::UnregisterWindowDefs()
-{
-    WindowDefs::Get().RemoveWindowDef(selectGameSaveTypeWindow.GetDef());
-    galaxyInfoWindow.UnregisterWindowDefs();
 }
 
 bool EscapeMenuLoadGameContentWindow::IsTabEnabled() const

@@ -34,10 +34,6 @@ public:
     /// "loadButton", "galaxyInfoWindow". Nothing is written.
     void Describe(Fields& fields) override;
 
-    /// The kind selector's and the summary's definitions, which the escape menu registers.
-    void RegisterWindowDefs();
-    void UnregisterWindowDefs();
-
     bool IsTabEnabled() const override;
     void OnTabOpened() override { RefreshFileList(); }
 

@@ -82,18 +82,6 @@ void EscapeMenuSaveGameContentWindow::Describe(Fields& fields)
     fields("galaxyInfoWindow", galaxyInfoWindow);
 }
 
-void EscapeMenuSaveGameContentWindow::RegisterWindowDefs()
-{
-    overwriteDialog.RegisterWindowDefs();
-    galaxyInfoWindow.RegisterWindowDefs();
-}
-
-void EscapeMenuSaveGameContentWindow::UnregisterWindowDefs()
-{
-    overwriteDialog.UnregisterWindowDefs();
-    galaxyInfoWindow.UnregisterWindowDefs();
-}
-
 bool EscapeMenuSaveGameContentWindow::IsTabEnabled() const
 {
     if (owner.IsTutorial())

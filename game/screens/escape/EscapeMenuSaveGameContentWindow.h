@@ -61,10 +61,8 @@ public:
     /// record mode, and "galaxyInfoWindow". Nothing is written.
     void Describe(Fields& fields) override;
 
-    /// The escape menu adds the dialog over its tabs, and registers it with the summary.
+    /// The escape menu adds the dialog over its tabs.
     AskToOverwriteFileDialogWindow& GetOverwriteDialog() { return overwriteDialog; }
-    void RegisterWindowDefs();
-    void UnregisterWindowDefs();
 
     bool IsTabEnabled() const override;
     void OnTabOpened() override { RefreshFileList(); }

@@ -2,7 +2,6 @@
 
 #include "engine/foundation/records/Enum.h"
 #include "engine/foundation/records/Fields.h"
-#include "engine/ui/definitions/WindowDefs.h"
 #include "game/session/Game.h"
 
 namespace Velk
@@ -18,6 +17,7 @@ EscapeMenuScreen::EscapeMenuScreen() : InGameScreen(windowDefName)
                       userInterfaceTab, videoTab, soundTab, effectsTab, keyBindingsTab);
     // After the tab window, so that the dialogs are drawn over the tabs.
     AddChildren(saveGameTab.GetOverwriteDialog(), recordGameTab.GetOverwriteDialog(), videoTab.GetConfirmDialog());
+    UseDefinition(*this, windowDefName);
 }
 
 EscapeMenuScreen::~EscapeMenuScreen()
@@ -39,26 +39,6 @@ void EscapeMenuScreen::Describe(Fields& fields)
     fields("watchGame", watchGameTab);
     fields("networkStatus", networkStatusTab);
     fields("optionsScreenSharedDef", optionsScreenSharedDef);
-}
-
-void EscapeMenuScreen::RegisterWindowDefs()
-{
-    WindowDefs::Get().AddWindowDef(*this, this, windowDefName);
-    for (EscapeMenuSaveGameContentWindow* page : {&saveGameTab, &recordGameTab})
-        page->RegisterWindowDefs();
-    for (EscapeMenuLoadGameContentWindow* page : {&loadGameTab, &watchGameTab})
-        page->RegisterWindowDefs();
-    videoTab.GetConfirmDialog().RegisterWindowDefs();
-}
-
-void EscapeMenuScreen::UnregisterWindowDefs()
-{
-    WindowDefs::Get().RemoveWindowDef(*this);
-    for (EscapeMenuSaveGameContentWindow* page : {&saveGameTab, &recordGameTab})
-        page->UnregisterWindowDefs();
-    for (EscapeMenuLoadGameContentWindow* page : {&loadGameTab, &watchGameTab})
-        page->UnregisterWindowDefs();
-    videoTab.GetConfirmDialog().UnregisterWindowDefs();
 }
 
 void EscapeMenuScreen::SetGame(Game* newGame)

@@ -39,8 +39,6 @@ public:
     /// "tabWindow", "sharedScreenTextEntryDef", "quitGame", "saveGame", "recordGame", "loadGame", "watchGame",
     /// "networkStatus", "optionsScreenSharedDef". Nothing is written.
     void Describe(Fields& fields) override;
-    void RegisterWindowDefs() override;
-    void UnregisterWindowDefs() override;
 
     /// Borrowed; null for none. The game whose ticks the open menu holds and which the tabs save, load and leave.
     void SetGame(Game* newGame);

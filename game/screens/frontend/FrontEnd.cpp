@@ -172,31 +172,19 @@ void FrontEnd::CreateScreens(Game& newGame)
         screen.SetVersionGame(game);
         AddChild(screen);
     }
-    for (const std::unique_ptr<FrontEndScreen>& screen : screens)
-    {
-        if (screen)
-            screen->RegisterWindowDefs();
-    }
     LinkPlayerInfoDialogs();
 
     statsScreen = std::make_unique<StatsScreen>(*game, [this] { ReturnFromStatistics(); });
     statsScreen->SetVisible(false);
     AddChild(*statsScreen);
-    statsScreen->RegisterWindowDefs();
 }
 
 void FrontEnd::DestroyScreens()
 {
     if (statsScreen)
     {
-        statsScreen->UnregisterWindowDefs();
         RemoveChild(*statsScreen);
         statsScreen.reset();
-    }
-    for (const std::unique_ptr<FrontEndScreen>& screen : screens)
-    {
-        if (screen)
-            screen->UnregisterWindowDefs();
     }
     for (std::unique_ptr<FrontEndScreen>& screen : screens)
     {

@@ -5,7 +5,6 @@
 #include "engine/foundation/text/Utf.h"
 #include "engine/media/device/D3D9Device.h"
 #include "engine/media/sound/music/MusicSystem.h"
-#include "engine/ui/definitions/WindowDefs.h"
 #include "engine/ui/painter/WindowPainter.h"
 #include "game/hud/root/HUD.h"
 #include "game/screens/frontend/FrontEnd.h"
@@ -24,6 +23,7 @@ MainMenuScreen::MainMenuScreen(FrontEnd& frontEnd)
       updateButton([this] { StartUpdate(); }), quitButton([this] { Quit(); })
 {
     AddDescribedChildren(*this);
+    UseDefinition(*this, windowDefName);
 }
 
 MainMenuScreen::~MainMenuScreen()
@@ -46,16 +46,6 @@ void MainMenuScreen::Describe(Fields& fields)
     fields("updateButton", updateButton);
     fields("quitButton", quitButton);
     fields("updateProcessCommandLine", updateProcessCommandLine);
-}
-
-void MainMenuScreen::RegisterWindowDefs()
-{
-    WindowDefs::Get().AddWindowDef(*this, this, windowDefName);
-}
-
-void MainMenuScreen::UnregisterWindowDefs()
-{
-    WindowDefs::Get().RemoveWindowDef(*this);
 }
 
 void MainMenuScreen::OnScreenOpened()

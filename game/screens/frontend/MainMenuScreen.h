@@ -30,9 +30,6 @@ public:
     /// The labels in the order of the file.
     void Describe(Fields& fields) override;
 
-    void RegisterWindowDefs() override;
-    void UnregisterWindowDefs() override;
-
     void OnScreenOpened() override;
 
     /// The update command line as the arguments of the program that it starts; quotes group words, and are dropped.

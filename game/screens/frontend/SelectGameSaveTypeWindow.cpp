@@ -31,6 +31,7 @@ SelectGameSaveTypeWindow::SelectGameSaveTypeWindow(SelectGameSaveTypeWindowCallb
       changeTypeButton(u"changeTypeButton", [this](PressKind kind) { Step(kind); })
 {
     AddChild(changeTypeButton);
+    UseDefinition(def, windowDefName);
 }
 
 SelectGameSaveTypeWindow::~SelectGameSaveTypeWindow()

@@ -1,7 +1,6 @@
 #include "game/screens/npc/NPCScreen.h"
 
 #include "engine/foundation/records/Fields.h"
-#include "engine/ui/definitions/WindowDefs.h"
 
 namespace Velk
 {
@@ -13,6 +12,7 @@ NPCScreen::NPCScreen(const Galaxy& galaxy) : InGameScreen(windowDefName), pirate
     AddChild(tabWindow);
     tabWindow.AddTab(&marketTab);
     tabWindow.AddTab(&pirateTab);
+    UseDefinition(*this, windowDefName);
 }
 
 NPCScreen::~NPCScreen()
@@ -26,16 +26,6 @@ void NPCScreen::Describe(Fields& fields)
     fields("tabWindow", tabWindow);
     fields("pirateContentWindow", pirateTab);
     fields("marketContentWindow", marketTab);
-}
-
-void NPCScreen::RegisterWindowDefs()
-{
-    WindowDefs::Get().AddWindowDef(*this, this, windowDefName);
-}
-
-void NPCScreen::UnregisterWindowDefs()
-{
-    WindowDefs::Get().RemoveWindowDef(*this);
 }
 
 void NPCScreen::OnScreenOpened()

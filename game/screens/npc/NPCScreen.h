@@ -26,8 +26,6 @@ public:
     ~NPCScreen() override;
 
     void Describe(Fields& fields) override;
-    void RegisterWindowDefs() override;
-    void UnregisterWindowDefs() override;
     void OnScreenOpened() override;
 
     /// Invalid, and a page that the screen does not hold, leave the open tab.

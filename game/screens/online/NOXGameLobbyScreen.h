@@ -42,8 +42,6 @@ public:
 
 private:
     ScreenTextEntry& GetChatEntryWindow() override { return chatEntry; }
-    void RegisterOwnWindowDefs() override { changeChannelDialog.RegisterWindowDefs(); }
-    void UnregisterOwnWindowDefs() override { changeChannelDialog.UnregisterWindowDefs(); }
     /// Enter submits the chat line, and goes no further.
     bool OnKeyEvent(const KeyEvent& event) override;
 

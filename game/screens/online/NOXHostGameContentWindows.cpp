@@ -3,7 +3,6 @@
 #include "engine/foundation/files/FilePath.h"
 #include "engine/foundation/records/Fields.h"
 #include "engine/services/Settings.h"
-#include "engine/ui/definitions/WindowDefs.h"
 #include "game/net/transport/lobby/records/NOXCustomGameInfo.h"
 #include "game/screens/setup/MultiPlayerNewGameContentWindow.h"
 #include "game/session/NetworkSystem.h"
@@ -88,18 +87,6 @@ void NOXHostNewGameContentWindow::Describe(Fields& fields)
     fields("testGameHostingStatusWindow", testGameHostingStatusWindow);
 }
 
-void NOXHostNewGameContentWindow::RegisterWindowDefs()
-{
-    WindowDefs::Get().AddWindowDef(entryWindow, &entryWindow, GameNameAndPasswordEntryWindow::windowDefName);
-    galaxySetupWindow.RegisterWindowDefs();
-}
-
-void NOXHostNewGameContentWindow::UnregisterWindowDefs()
-{
-    WindowDefs::Get().RemoveWindowDef(entryWindow);
-    galaxySetupWindow.UnregisterWindowDefs();
-}
-
 void NOXHostNewGameContentWindow::OnTabOpened()
 {
     galaxySetupWindow.RefreshScenarioList();
@@ -157,18 +144,6 @@ void NOXHostSavedGameContentWindow::Describe(Fields& fields)
     fields("fileNameList", savedGame.GetFileList());
     fields("selectGameSaveTypeWindow", savedGame.GetSelector());
     fields("galaxyInfoWindow", savedGame.GetInfoWindow());
-}
-
-void NOXHostSavedGameContentWindow::RegisterWindowDefs()
-{
-    WindowDefs::Get().AddWindowDef(entryWindow, &entryWindow, GameNameAndPasswordEntryWindow::windowDefName);
-    savedGame.RegisterWindowDefs();
-}
-
-void NOXHostSavedGameContentWindow::UnregisterWindowDefs()
-{
-    WindowDefs::Get().RemoveWindowDef(entryWindow);
-    savedGame.UnregisterWindowDefs();
 }
 
 void NOXHostSavedGameContentWindow::OnTabOpened()

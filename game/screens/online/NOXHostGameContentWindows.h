@@ -76,10 +76,6 @@ public:
     /// Reads only: the tab's button, then its windows.
     void Describe(Fields& fields) override;
 
-    /// "GameNameAndPasswordEntry", then the galaxy setup window's.
-    void RegisterWindowDefs();
-    void UnregisterWindowDefs();
-
     /// The slots of the chosen scenario, open to anyone or to friends; a fresh setup while none is chosen.
     PlayerSetup BuildPlayerSetup();
 
@@ -108,10 +104,6 @@ public:
 
     /// Reads only: the tab's button, then its windows.
     void Describe(Fields& fields) override;
-
-    /// "GameNameAndPasswordEntry", "SelectGameSaveType" and "GalaxyInfo".
-    void RegisterWindowDefs();
-    void UnregisterWindowDefs();
 
     /// The saved game's slots for its host, open to anyone or to friends; a fresh setup while no file is selected.
     PlayerSetup BuildPlayerSetup() const;

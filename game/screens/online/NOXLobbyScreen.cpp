@@ -1,7 +1,6 @@
 #include "game/screens/online/NOXLobbyScreen.h"
 
 #include "engine/foundation/records/Fields.h"
-#include "engine/ui/definitions/WindowDefs.h"
 #include "game/net/transport/lobby/NOXClient.h"
 #include "game/screens/frontend/FrontEnd.h"
 #include "game/screens/setup/randomizer/GalaxyRandomizerDialogs.h"
@@ -30,6 +29,7 @@ NOXLobbyScreen::NOXLobbyScreen(FrontEnd& frontEnd, NetworkSystem& network)
                 randomizerPage.GetWindow().GetRenameDialog(), randomizerPage.GetWindow().GetTypeDialog());
     // Online, the player is the lobby's player, whose name is the service's.
     playerSetupPage.GetChangeNameButton().SetVisible(false);
+    UseDefinition(*this, windowDefName);
 }
 
 NOXLobbyScreen::~NOXLobbyScreen()
@@ -54,32 +54,6 @@ void NOXLobbyScreen::Describe(Fields& fields)
     fields("hostSetupContentWindow", hostSetupPage);
     fields("playerSetupContentWindow", playerSetupPage);
     fields("galaxyRandomizer", randomizerPage);
-}
-
-void NOXLobbyScreen::RegisterWindowDefs()
-{
-    WindowDefs::Get().AddWindowDef(*this, this, windowDefName);
-    chatPage.GetChangeChannelDialog().RegisterWindowDefs();
-    chatPage.GetPlayerInfoDialog().RegisterWindowDefs();
-    manageFriendsPage.GetAddFriendDialog().RegisterWindowDefs();
-    hostNewGamePage.RegisterWindowDefs();
-    hostSavedGamePage.RegisterWindowDefs();
-    joinGamePage.GetPasswordDialog().RegisterDef(EnterPasswordDialogWindow::windowDefName);
-    playerSetupPage.RegisterWindowDefs();
-    randomizerPage.RegisterWindowDefs();
-}
-
-void NOXLobbyScreen::UnregisterWindowDefs()
-{
-    WindowDefs::Get().RemoveWindowDef(*this);
-    chatPage.GetChangeChannelDialog().UnregisterWindowDefs();
-    chatPage.GetPlayerInfoDialog().UnregisterWindowDefs();
-    manageFriendsPage.GetAddFriendDialog().UnregisterWindowDefs();
-    hostNewGamePage.UnregisterWindowDefs();
-    hostSavedGamePage.UnregisterWindowDefs();
-    joinGamePage.GetPasswordDialog().UnregisterDef();
-    playerSetupPage.UnregisterWindowDefs();
-    randomizerPage.UnregisterWindowDefs();
 }
 
 void NOXLobbyScreen::OnCreateCustomGameAnswer(int pendingKind, bool onProxyServer)

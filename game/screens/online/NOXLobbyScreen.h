@@ -40,8 +40,6 @@ public:
 
     /// Reads only.
     void Describe(Fields& fields) override;
-    void RegisterWindowDefs() override;
-    void UnregisterWindowDefs() override;
 
     /// The page that was open refreshes what it shows.
     void OnScreenOpened() override { tabWindow.ShowCurrentTab(); }

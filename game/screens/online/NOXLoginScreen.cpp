@@ -2,7 +2,6 @@
 
 #include "engine/foundation/records/Fields.h"
 #include "engine/services/Settings.h"
-#include "engine/ui/definitions/WindowDefs.h"
 #include "game/net/transport/lobby/NOXClient.h"
 #include "game/net/transport/sockets/Addresses.h"
 #include "game/screens/frontend/FrontEnd.h"
@@ -185,6 +184,7 @@ NOXLoginScreen::NOXLoginScreen(FrontEnd& frontEnd, NetworkSystem& network)
     // Over the whole screen.
     AddChildren(loginContentWindow.GetManageAccountDialog(), loginContentWindow.GetAddPlayerDialog(),
                 loginContentWindow.GetRemovePlayerDialog());
+    UseDefinition(*this, windowDefName);
 }
 
 NOXLoginScreen::~NOXLoginScreen()
@@ -200,22 +200,6 @@ void NOXLoginScreen::Describe(Fields& fields)
     fields("tabWindow", tabWindow);
     fields("textEntryDef", textEntryDef);
     fields("loginContentWindow", loginContentWindow);
-}
-
-void NOXLoginScreen::RegisterWindowDefs()
-{
-    WindowDefs::Get().AddWindowDef(*this, this, windowDefName);
-    loginContentWindow.GetManageAccountDialog().RegisterWindowDefs();
-    loginContentWindow.GetAddPlayerDialog().RegisterWindowDefs();
-    loginContentWindow.GetRemovePlayerDialog().RegisterWindowDefs();
-}
-
-void NOXLoginScreen::UnregisterWindowDefs()
-{
-    WindowDefs::Get().RemoveWindowDef(*this);
-    loginContentWindow.GetManageAccountDialog().UnregisterWindowDefs();
-    loginContentWindow.GetAddPlayerDialog().UnregisterWindowDefs();
-    loginContentWindow.GetRemovePlayerDialog().UnregisterWindowDefs();
 }
 
 void NOXLoginScreen::OnTabWindowClosePressed()

@@ -202,8 +202,6 @@ public:
 
     /// Reads only.
     void Describe(Fields& fields) override;
-    void RegisterWindowDefs() override;
-    void UnregisterWindowDefs() override;
 
     NOXLoginContentWindow& GetLoginPage() { return loginContentWindow; }
 

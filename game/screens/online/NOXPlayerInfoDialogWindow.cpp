@@ -19,6 +19,7 @@ NOXPlayerInfoDialogWindow::NOXPlayerInfoDialogWindow(NOXClient& client, NOXLobby
          {&addFriendButton, &joinChannelButton, &joinGameButton, &sendWhisperButton})
         button->SetPlaceFromDefinition(false);
     AddDescribedChildren(*this);
+    UseDefinition(*this, windowDefName);
 }
 
 NOXPlayerInfoDialogWindow::~NOXPlayerInfoDialogWindow()

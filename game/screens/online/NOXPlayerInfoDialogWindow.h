@@ -26,10 +26,6 @@ public:
     /// The dialog's own labels, the four buttons, then "playerInfoWindow".
     void Describe(Fields& fields) override;
 
-    // For the owner's registration.
-    void RegisterWindowDefs() { RegisterDef(windowDefName); }
-    void UnregisterWindowDefs() { UnregisterDef(); }
-
     /// Borrowed; null for none.
     void SetNavigation(NOXLobbyNavigation* newNavigation) { navigation = newNavigation; }
 

@@ -3,7 +3,6 @@
 #include "engine/foundation/records/Fields.h"
 #include "engine/foundation/text/NumberFormat.h"
 #include "engine/services/StringSystem.h"
-#include "engine/ui/definitions/WindowDefs.h"
 #include "engine/ui/painter/WindowPainter.h"
 #include "game/session/achievements/Achievements.h"
 #include "game/view/colors/HUDColor.h"
@@ -16,6 +15,7 @@ AchievementsWindow::AchievementsWindow(const Achievements& achievements)
 {
     AddChildren(achievementsList, percCompleteLabel, percCompleteValue, selectedName, selectedIsCompletedLabel,
                 selectedIsCompletedValue);
+    UseDefinition(def, windowDefName);
 }
 
 AchievementsWindow::~AchievementsWindow()
@@ -141,16 +141,6 @@ void AchievementsTabContentWindow::Describe(Fields& fields)
         return;
     FixedIconAndTextTabContentWindow::Describe(fields);
     fields("achievementsWindow", achievementsWindow);
-}
-
-void AchievementsTabContentWindow::RegisterWindowDefs()
-{
-    WindowDefs::Get().AddWindowDef(achievementsWindow.GetDef(), &achievementsWindow, AchievementsWindow::windowDefName);
-}
-
-void AchievementsTabContentWindow::UnregisterWindowDefs()
-{
-    WindowDefs::Get().RemoveWindowDef(achievementsWindow.GetDef());
 }
 
 } // namespace Velk

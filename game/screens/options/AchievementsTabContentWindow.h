@@ -91,10 +91,6 @@ public:
     /// The tab's button, then "achievementsWindow", which gives the window's place.
     void Describe(Fields& fields) override;
 
-    /// "Achievements", the window's own definition.
-    void RegisterWindowDefs();
-    void UnregisterWindowDefs();
-
     AchievementsWindow& GetAchievementsWindow() { return achievementsWindow; }
 
     void OnTabOpened() override { achievementsWindow.RebuildList(); }

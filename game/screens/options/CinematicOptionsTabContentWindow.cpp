@@ -7,7 +7,7 @@ CinematicOptionsTabContentWindow::CinematicOptionsTabContentWindow(const Options
     : OptionTabContentWindow(u"CinematicOptionsTabContentWindow", sharedDef)
 {
     AddCheckBox("showOpeningCinematicCheckBox", SettingKey::ShowOpeningCinematic);
-    RegisterDef(u"CinematicOptionsTabContent");
+    UseDefinition(*this, u"CinematicOptionsTabContent");
 }
 
 } // namespace Velk

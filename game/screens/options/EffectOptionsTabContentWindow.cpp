@@ -39,7 +39,7 @@ EffectOptionsTabContentWindow::EffectOptionsTabContentWindow(const OptionsScreen
     for (std::size_t k = 0; k < textureQualityButtons.size(); ++k)
         AddControl(textureQualityLabels[k], textureQualityButtons[k]);
     applyChangesButton.EnableWhen([this] { return HasTextureChanges(); });
-    RegisterDef(u"EffectOptionsTabContent");
+    UseDefinition(*this, u"EffectOptionsTabContent");
 }
 
 bool EffectOptionsTabContentWindow::HasTextureChanges() const

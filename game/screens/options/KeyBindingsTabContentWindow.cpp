@@ -15,7 +15,7 @@ KeyBindingsTabContentWindow::KeyBindingsTabContentWindow(const OptionsScreenShar
     AddCheckBox("showMappingsOnInfoCardsCheckBox", SettingKey::ShowUserInputOnInfoCards);
     for (Window* button : {&addMappingButton, &clearMappingButton})
         button->EnableWhen([this] { return HasSelectedInput(); });
-    RegisterDef(u"KeyBindingsTabContent");
+    UseDefinition(*this, u"KeyBindingsTabContent");
 }
 
 void KeyBindingsTabContentWindow::AddMapping()

@@ -3,7 +3,6 @@
 #include "engine/foundation/containers/DynamicVector.h"
 #include "engine/foundation/records/Fields.h"
 #include "engine/foundation/text/DynamicString.h"
-#include "engine/ui/definitions/WindowDefs.h"
 #include "game/session/SavedGames.h"
 
 namespace Velk
@@ -14,6 +13,7 @@ ManageSaveGamesWindow::ManageSaveGamesWindow(GameNotices& notices)
 {
     fileNameList.SetCallback(this);
     AddDescribedChildren(*this);
+    UseDefinition(*this, windowDefName);
 }
 
 ManageSaveGamesWindow::~ManageSaveGamesWindow()
@@ -32,22 +32,6 @@ void ManageSaveGamesWindow::Describe(Fields& fields)
     fields("eraseButton", eraseButton);
     fields("eraseAllButton", eraseAllButton);
     fields("galaxyInfoWindow", galaxyInfoWindow);
-}
-
-void ManageSaveGamesWindow::RegisterWindowDefs()
-{
-    WindowDefs& defs = WindowDefs::Get();
-    defs.AddWindowDef(*this, this, windowDefName);
-    defs.AddWindowDef(selector.GetDef(), &selector, SelectGameSaveTypeWindow::windowDefName);
-    galaxyInfoWindow.RegisterWindowDefs();
-}
-
-void ManageSaveGamesWindow::UnregisterWindowDefs()
-{
-    WindowDefs& defs = WindowDefs::Get();
-    defs.RemoveWindowDef(*this);
-    defs.RemoveWindowDef(selector.GetDef());
-    galaxyInfoWindow.UnregisterWindowDefs();
 }
 
 void ManageSaveGamesWindow::RefreshFileList()

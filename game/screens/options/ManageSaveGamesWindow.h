@@ -30,10 +30,6 @@ public:
     /// Reads only: the tab's button, then its windows.
     void Describe(Fields& fields) override;
 
-    /// "ManageSaveGames", "SelectGameSaveType" and "GalaxyInfo"; the options screen removes them.
-    void RegisterWindowDefs();
-    void UnregisterWindowDefs();
-
     /// The files of the kind shown now, the one last selected of the kind selected again, or else the first.
     void RefreshFileList();
 

@@ -2,7 +2,6 @@
 
 #include "engine/foundation/records/Fields.h"
 #include "engine/services/Settings.h"
-#include "engine/ui/definitions/WindowDefs.h"
 #include "game/screens/frontend/FrontEnd.h"
 #include "game/session/Game.h"
 
@@ -18,6 +17,7 @@ OptionsScreen::OptionsScreen(FrontEnd& frontEnd)
                       cinematicsTab, modsTab);
     // After the tabs, so that it is drawn over them.
     AddChild(videoTab.GetConfirmDialog());
+    UseDefinition(*this, windowDefName);
 }
 
 OptionsScreen::~OptionsScreen()
@@ -29,22 +29,6 @@ void OptionsScreen::Describe(Fields& fields)
 {
     fields("tabWindow", tabWindow);
     fields("sharedDef", sharedDef);
-}
-
-void OptionsScreen::RegisterWindowDefs()
-{
-    WindowDefs::Get().AddWindowDef(*this, this, windowDefName);
-    videoTab.GetConfirmDialog().RegisterWindowDefs();
-    manageSaveGamesTab.RegisterWindowDefs();
-    WindowDefs::Get().AddWindowDef(modsTab, &modsTab, ManageModsWindow::windowDefName);
-}
-
-void OptionsScreen::UnregisterWindowDefs()
-{
-    WindowDefs::Get().RemoveWindowDef(*this);
-    videoTab.GetConfirmDialog().UnregisterWindowDefs();
-    manageSaveGamesTab.UnregisterWindowDefs();
-    WindowDefs::Get().RemoveWindowDef(modsTab);
 }
 
 void OptionsScreen::OnScreenClosed()

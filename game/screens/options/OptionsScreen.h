@@ -30,8 +30,6 @@ public:
     ~OptionsScreen() override;
 
     void Describe(Fields& fields) override;
-    void RegisterWindowDefs() override;
-    void UnregisterWindowDefs() override;
     void OnScreenOpened() override { manageSaveGamesTab.RefreshFileList(); }
     void OnScreenClosed() override;
 

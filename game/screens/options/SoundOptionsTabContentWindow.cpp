@@ -14,7 +14,7 @@ SoundOptionsTabContentWindow::SoundOptionsTabContentWindow(const OptionsScreenSh
     AddPercentageBar("effectVolumeScrollBar", SoundEffectVolume);
     AddPercentageBar("dialogueVolumeScrollBar", SoundDialogueVolume);
     AddPercentageBar("uiVolumeScrollBar", SoundUIVolume);
-    RegisterDef(u"SoundOptionsTabContent");
+    UseDefinition(*this, u"SoundOptionsTabContent");
 }
 
 } // namespace Velk

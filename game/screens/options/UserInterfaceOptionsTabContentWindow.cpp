@@ -33,7 +33,7 @@ UserInterfaceOptionsTabContentWindow::UserInterfaceOptionsTabContentWindow(const
     AddCheckBox("enableAutoStrafeCheckBox", EnableAutoStrafe);
     AddCheckBox("showQuickNPCWindowCheckBox", ShowQuickNPCWindow);
     AddPercentageBar("zoomSensitivityScrollBar", ZoomSensitivity);
-    RegisterDef(u"UserInterfaceOptionsTabContent");
+    UseDefinition(*this, u"UserInterfaceOptionsTabContent");
 }
 
 } // namespace Velk

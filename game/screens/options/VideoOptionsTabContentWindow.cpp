@@ -28,7 +28,7 @@ VideoOptionsTabContentWindow::VideoOptionsTabContentWindow(const OptionsScreenSh
         list->Refill();
     }
     Settings::Get().AddCallback(*this);
-    RegisterDef(u"VideoOptionsTabContent");
+    UseDefinition(*this, u"VideoOptionsTabContent");
 }
 
 VideoOptionsTabContentWindow::~VideoOptionsTabContentWindow()

@@ -1,7 +1,6 @@
 #include "game/screens/players/PlayerScreen.h"
 
 #include "engine/foundation/records/Fields.h"
-#include "engine/ui/definitions/WindowDefs.h"
 #include "game/galaxy/Galaxy.h"
 #include "game/galaxy/systems/PlayerSystem.h"
 #include "game/infocards/DetailedInfoCardWindow.h"
@@ -17,6 +16,7 @@ PlayerScreen::PlayerScreen(Galaxy& galaxy, CommandSystem& commands)
     SetLayoutMode(ScreenLayoutMode::TopCentered);
     SetVisible(false);
     AddChild(tabWindow);
+    UseDefinition(*this, windowDefName);
 }
 
 PlayerScreen::~PlayerScreen()
@@ -29,16 +29,6 @@ void PlayerScreen::Describe(Fields& fields)
 {
     fields("tabWindow", tabWindow);
     fields("playerTabContentWindowDef", playerTabContentWindowDef);
-}
-
-void PlayerScreen::RegisterWindowDefs()
-{
-    WindowDefs::Get().AddWindowDef(*this, this, windowDefName);
-}
-
-void PlayerScreen::UnregisterWindowDefs()
-{
-    WindowDefs::Get().RemoveWindowDef(*this);
 }
 
 void PlayerScreen::CreatePlayerTabs()

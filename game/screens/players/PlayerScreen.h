@@ -31,8 +31,6 @@ public:
     ~PlayerScreen() override;
 
     void Describe(Fields& fields) override;
-    void RegisterWindowDefs() override;
-    void UnregisterWindowDefs() override;
 
     /// No tabs without a local player.
     void CreatePlayerTabs();

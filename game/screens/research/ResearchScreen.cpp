@@ -1,7 +1,6 @@
 #include "game/screens/research/ResearchScreen.h"
 
 #include "engine/foundation/records/Fields.h"
-#include "engine/ui/definitions/WindowDefs.h"
 #include "game/player/race/records/PlayerResearchScreenData.h"
 
 namespace Velk
@@ -14,6 +13,7 @@ ResearchScreen::ResearchScreen() : InGameScreen(windowDefName)
     AddChild(tabWindow);
     // Adding the first tab opens it, so the combat tree shows until another is chosen.
     tabWindow.AddTabs(combatContentWindow, nonCombatContentWindow, fleetContentWindow, artifactContentWindow);
+    UseDefinition(*this, windowDefName);
 }
 
 ResearchScreen::~ResearchScreen()
@@ -32,16 +32,6 @@ void ResearchScreen::Describe(Fields& fields)
     fields("nonCombatContentWindow", nonCombatContentWindow);
     fields("fleetContentWindow", fleetContentWindow);
     fields("artifactContentWindow", artifactContentWindow);
-}
-
-void ResearchScreen::RegisterWindowDefs()
-{
-    WindowDefs::Get().AddWindowDef(*this, this, windowDefName);
-}
-
-void ResearchScreen::UnregisterWindowDefs()
-{
-    WindowDefs::Get().RemoveWindowDef(*this);
 }
 
 void ResearchScreen::Connect(Galaxy* galaxy, CommandSystem* commands)

@@ -25,8 +25,6 @@ public:
 
     /// "tabWindow", "buttonSharedDef", "treeSharedDef", then each tree's record under its name. Nothing is written.
     void Describe(Fields& fields) override;
-    void RegisterWindowDefs() override;
-    void UnregisterWindowDefs() override;
 
     /// Both borrowed; null for none. The galaxy of the local player, and the commands that the buttons send.
     void Connect(Galaxy* galaxy, CommandSystem* commands);

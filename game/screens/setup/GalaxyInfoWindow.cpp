@@ -5,7 +5,6 @@
 #include "engine/media/fonts/Font.h"
 #include "engine/media/textures/TextureSystem.h"
 #include "engine/services/StringSystem.h"
-#include "engine/ui/definitions/WindowDefs.h"
 #include "engine/ui/painter/WindowPainter.h"
 #include "game/galaxy/scenarios/GalaxyScenario.h"
 #include "game/galaxy/scenarios/GalaxySetup.h"
@@ -78,16 +77,8 @@ void GalaxyInfoWindow::Def::Describe(Fields& fields)
 
 GalaxyInfoWindow::GalaxyInfoWindow(bool showsDescription)
     : ScreenWindow(u"GalaxyInfoWindow"), showsDescription(showsDescription)
-{}
-
-void GalaxyInfoWindow::RegisterWindowDefs()
 {
-    WindowDefs::Get().AddWindowDef(def, this, windowDefName);
-}
-
-void GalaxyInfoWindow::UnregisterWindowDefs()
-{
-    WindowDefs::Get().RemoveWindowDef(def);
+    UseDefinition(def, windowDefName);
 }
 
 void GalaxyInfoWindow::Clear()

@@ -74,10 +74,6 @@ public:
     /// With the description of a scenario shown, or not.
     explicit GalaxyInfoWindow(bool showsDescription);
 
-    /// For the holder's registration.
-    void RegisterWindowDefs();
-    void UnregisterWindowDefs();
-
     void Clear();
     void SetScenario(const GalaxyScenario& scenario);
     void SetScenarioByName(StringView name, GalaxyScenarioFileLocation location);

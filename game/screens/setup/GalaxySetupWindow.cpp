@@ -2,7 +2,6 @@
 
 #include "engine/foundation/records/Fields.h"
 #include "engine/services/Settings.h"
-#include "engine/ui/definitions/WindowDefs.h"
 #include "engine/ui/painter/WindowPainter.h"
 #include "game/galaxy/scenarios/GalaxyScenarioList.h"
 #include "game/galaxy/scenarios/GalaxySetup.h"
@@ -14,6 +13,7 @@ GalaxySetupWindow::GalaxySetupWindow() : ScreenWindow(u"GalaxySetupWindow")
 {
     AddChildren(scenarioListLabel, scenarioList, infoWindow, locationButton, optionsButton);
     isBuilt = true;
+    UseDefinition(def, windowDefName);
 }
 
 GalaxySetupWindow::~GalaxySetupWindow()
@@ -34,23 +34,6 @@ void GalaxySetupWindow::Def::Describe(Fields& fields)
     fields("galaxyInfoWindow", owner.infoWindow);
     fields("scenarioFileLocationButton", owner.locationButton);
     fields("openGameOptionsDialogButton", owner.optionsButton);
-}
-
-void GalaxySetupWindow::RegisterWindowDefs()
-{
-    WindowDefs& defs = WindowDefs::Get();
-    defs.AddWindowDef(def, this, windowDefName);
-    infoWindow.RegisterWindowDefs();
-    defs.AddWindowDef(gameOptionsDialog, &gameOptionsDialog, GameOptionsDialogWindow::windowDefName);
-    gameOptionsDialog.LoadFromSettings();
-}
-
-void GalaxySetupWindow::UnregisterWindowDefs()
-{
-    WindowDefs& defs = WindowDefs::Get();
-    defs.RemoveWindowDef(def);
-    infoWindow.UnregisterWindowDefs();
-    defs.RemoveWindowDef(gameOptionsDialog);
 }
 
 void GalaxySetupWindow::RefreshScenarioList()

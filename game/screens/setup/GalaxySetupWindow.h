@@ -32,11 +32,6 @@ public:
     /// Its "area" in the holder's definition.
     void Describe(Fields& fields) override;
 
-    /// For the holder's registration: this window's definition, its info window's and its options dialog's; then the
-    /// dialog takes the options from the settings.
-    void RegisterWindowDefs();
-    void UnregisterWindowDefs();
-
     /// Lists the location's scenarios again, and selects the one last picked or else the first.
     void RefreshScenarioList();
 

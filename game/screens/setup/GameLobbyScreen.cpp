@@ -1,7 +1,6 @@
 #include "game/screens/setup/GameLobbyScreen.h"
 
 #include "engine/foundation/records/Fields.h"
-#include "engine/ui/definitions/WindowDefs.h"
 #include "game/galaxy/scenarios/GalaxySetup.h"
 #include "game/net/commands/lobby/PlayerSetupLobby.h"
 #include "game/player/setup/PlayerSetup.h"
@@ -16,7 +15,9 @@ GameLobbyScreen::GameLobbyScreen(StringView name, NetworkSystem& network, Player
       backButton([&network] { network.LeaveSession(); }),
       startGameButton([&network] { network.SendStartGameCommand(); }),
       playerSetupWindow(network.GetSessionSetup().playerSetup, network)
-{}
+{
+    UseDefinition(*this, GetName());
+}
 
 GameLobbyScreen::~GameLobbyScreen()
 {
@@ -36,27 +37,6 @@ void GameLobbyScreen::Describe(Fields& fields)
     fields("chatEntry", GetChatEntryWindow());
     fields("playerSetupWindow", playerSetupWindow);
     fields("galaxyInfoWindow", galaxyInfoWindow);
-}
-
-void GameLobbyScreen::RegisterWindowDefs()
-{
-    WindowDefs& defs = WindowDefs::Get();
-    defs.AddWindowDef(*this, this, GetName());
-    playerSetupWindow.RegisterWindowDefs();
-    galaxyInfoWindow.RegisterWindowDefs();
-    RegisterOwnWindowDefs();
-    defs.AddWindowDef(gameOptionsDialog, &gameOptionsDialog, GameOptionsDialogWindow::windowDefName);
-    gameOptionsDialog.LoadFromSettings();
-}
-
-void GameLobbyScreen::UnregisterWindowDefs()
-{
-    WindowDefs& defs = WindowDefs::Get();
-    defs.RemoveWindowDef(*this);
-    playerSetupWindow.UnregisterWindowDefs();
-    galaxyInfoWindow.UnregisterWindowDefs();
-    UnregisterOwnWindowDefs();
-    defs.RemoveWindowDef(gameOptionsDialog);
 }
 
 int GameLobbyScreen::FindLocalSlot() const

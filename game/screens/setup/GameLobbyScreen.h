@@ -33,9 +33,6 @@ public:
 
     /// Reads only: "backdrop", "textEntryDef", the three buttons, the chat's list and entry, the slots and the galaxy.
     void Describe(Fields& fields) override;
-    /// The lobby's own definition, the slots', "GalaxyInfo", those of DescribeOwnWindowDefs, "GameOptionsDialog".
-    void RegisterWindowDefs() override;
-    void UnregisterWindowDefs() override;
 
     /// The host's galaxy has arrived. The first after the screen opens adds no line to the chat; a later one whose
     /// options differ from those shown tells the chat that the setup changed.
@@ -58,9 +55,6 @@ protected:
 
     /// The lobby's chat entry, drawn with "textEntryDef".
     virtual ScreenTextEntry& GetChatEntryWindow() = 0;
-    /// After the galaxy's and before the options dialog's.
-    virtual void RegisterOwnWindowDefs() {}
-    virtual void UnregisterOwnWindowDefs() {}
 
     /// The line at the end of the list, cut to chatLineLength; the list then shows its end when `followsEnd`.
     void AddToChat(const ChatLine& line, bool followsEnd);

@@ -21,6 +21,7 @@ GameNameAndPasswordEntryWindow::GameNameAndPasswordEntryWindow(const NetworkSyst
     password.SetMaxLength(maxPasswordLength);
     password.SetMasked(true);
     AddDescribedChildren(*this);
+    UseDefinition(*this, windowDefName);
 }
 
 void GameNameAndPasswordEntryWindow::Describe(Fields& fields)

@@ -14,6 +14,7 @@ GameOptionsDialogWindow::GameOptionsDialogWindow(GameOptionsDialogWindowCallback
     for (ScreenButton* button : optionButtons)
         button->SetPlaceFromDefinition(false);
     AddDescribedChildren(*this);
+    UseDefinition(*this, windowDefName);
 }
 
 GameOptionsDialogWindow::~GameOptionsDialogWindow()

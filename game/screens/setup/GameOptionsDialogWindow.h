@@ -63,6 +63,7 @@ private:
     bool CanAccept() const override { return true; }
     bool OnAccept() override;
     void OnOpened() override { LoadFromSettings(); }
+    void OnDefinitionsRead() override { LoadFromSettings(); }
     void OnStatefulScreenButtonChanged(ScreenButton& /*button*/) override {}
 
     bool IsOptionButton(const Window& child) const;

@@ -13,6 +13,7 @@ namespace Velk
 ManageModsWindow::ManageModsWindow() : FixedIconAndTextTabContentWindow(u"ManageModsWindow")
 {
     AddDescribedChildren(*this);
+    UseDefinition(*this, windowDefName);
 }
 
 void ManageModsWindow::Describe(Fields& fields)

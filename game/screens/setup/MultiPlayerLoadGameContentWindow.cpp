@@ -1,7 +1,6 @@
 #include "game/screens/setup/MultiPlayerLoadGameContentWindow.h"
 
 #include "engine/foundation/records/Fields.h"
-#include "engine/ui/definitions/WindowDefs.h"
 #include "game/player/setup/PlayerSetup.h"
 #include "game/session/NetworkSystem.h"
 
@@ -32,18 +31,6 @@ void MultiPlayerLoadGameContentWindow::Describe(Fields& fields)
     fields("selectGameSaveTypeWindow", savedGame.GetSelector());
     fields("loadButton", loadButton);
     fields("galaxyInfoWindow", savedGame.GetInfoWindow());
-}
-
-void MultiPlayerLoadGameContentWindow::RegisterWindowDefs()
-{
-    WindowDefs::Get().AddWindowDef(entryWindow, &entryWindow, GameNameAndPasswordEntryWindow::windowDefName);
-    savedGame.RegisterWindowDefs();
-}
-
-void MultiPlayerLoadGameContentWindow::UnregisterWindowDefs()
-{
-    WindowDefs::Get().RemoveWindowDef(entryWindow);
-    savedGame.UnregisterWindowDefs();
 }
 
 void MultiPlayerLoadGameContentWindow::OnTabOpened()

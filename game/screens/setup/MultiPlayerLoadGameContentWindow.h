@@ -23,10 +23,6 @@ public:
     /// Reads only: the tab's button, then its windows.
     void Describe(Fields& fields) override;
 
-    /// "GameNameAndPasswordEntry", "SelectGameSaveType" and "GalaxyInfo".
-    void RegisterWindowDefs();
-    void UnregisterWindowDefs();
-
     /// Hosts the selected saved game, as a lobby of saved-game setup type.
     void HostSelectedGame();
 

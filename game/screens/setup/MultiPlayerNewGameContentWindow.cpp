@@ -1,7 +1,6 @@
 #include "game/screens/setup/MultiPlayerNewGameContentWindow.h"
 
 #include "engine/foundation/records/Fields.h"
-#include "engine/ui/definitions/WindowDefs.h"
 #include "game/galaxy/scenarios/GalaxyScenario.h"
 #include "game/player/setup/PlayerSetup.h"
 #include "game/screens/setup/SinglePlayerStarts.h"
@@ -31,18 +30,6 @@ void MultiPlayerNewGameContentWindow::Describe(Fields& fields)
     fields("gameNameAndPasswordEntryWindow", entryWindow);
     fields("galaxySetupWindow", galaxySetupWindow);
     fields("playNewGameButton", playNewGameButton);
-}
-
-void MultiPlayerNewGameContentWindow::RegisterWindowDefs()
-{
-    WindowDefs::Get().AddWindowDef(entryWindow, &entryWindow, GameNameAndPasswordEntryWindow::windowDefName);
-    galaxySetupWindow.RegisterWindowDefs();
-}
-
-void MultiPlayerNewGameContentWindow::UnregisterWindowDefs()
-{
-    WindowDefs::Get().RemoveWindowDef(entryWindow);
-    galaxySetupWindow.UnregisterWindowDefs();
 }
 
 void MultiPlayerNewGameContentWindow::OnTabOpened()

@@ -23,10 +23,6 @@ public:
     /// Reads only: the tab's button, then its windows.
     void Describe(Fields& fields) override;
 
-    /// "GameNameAndPasswordEntry", then the galaxy setup window's.
-    void RegisterWindowDefs();
-    void UnregisterWindowDefs();
-
     /// Hosts the chosen galaxy, its slots that the scenario seats open to the players who join.
     void HostNewGame();
 

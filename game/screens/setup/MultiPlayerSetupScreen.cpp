@@ -1,7 +1,6 @@
 #include "game/screens/setup/MultiPlayerSetupScreen.h"
 
 #include "engine/foundation/records/Fields.h"
-#include "engine/ui/definitions/WindowDefs.h"
 #include "game/screens/frontend/FrontEnd.h"
 #include "game/screens/setup/randomizer/GalaxyRandomizerDialogs.h"
 #include "game/session/Game.h"
@@ -25,6 +24,7 @@ MultiPlayerSetupScreen::MultiPlayerSetupScreen(FrontEnd& frontEnd, NetworkSystem
     AddChildren(newGamePage.GetGalaxySetupWindow().GetGameOptionsDialog(), joinPage.GetPasswordDialog(),
                 playerSetupPage.GetThemePicker(), playerSetupPage.GetNameDialog(),
                 randomizerPage.GetWindow().GetRenameDialog(), randomizerPage.GetWindow().GetTypeDialog());
+    UseDefinition(*this, windowDefName);
 }
 
 MultiPlayerSetupScreen::~MultiPlayerSetupScreen()
@@ -44,29 +44,6 @@ void MultiPlayerSetupScreen::Describe(Fields& fields)
     fields("joinGameContentWindow", joinPage);
     fields("playerSetupContentWindow", playerSetupPage);
     fields("galaxyRandomizer", randomizerPage);
-}
-
-void MultiPlayerSetupScreen::RegisterWindowDefs()
-{
-    WindowDefs& defs = WindowDefs::Get();
-    defs.AddWindowDef(*this, this, windowDefName);
-    newGamePage.RegisterWindowDefs();
-    loadGamePage.RegisterWindowDefs();
-    defs.AddWindowDef(joinPage.GetPasswordDialog(), &joinPage.GetPasswordDialog(),
-                      EnterPasswordDialogWindow::windowDefName);
-    playerSetupPage.RegisterWindowDefs();
-    randomizerPage.RegisterWindowDefs();
-}
-
-void MultiPlayerSetupScreen::UnregisterWindowDefs()
-{
-    WindowDefs& defs = WindowDefs::Get();
-    defs.RemoveWindowDef(*this);
-    newGamePage.UnregisterWindowDefs();
-    loadGamePage.UnregisterWindowDefs();
-    defs.RemoveWindowDef(joinPage.GetPasswordDialog());
-    playerSetupPage.UnregisterWindowDefs();
-    randomizerPage.UnregisterWindowDefs();
 }
 
 bool MultiPlayerSetupScreen::IsTabEnabled(const TabContentWindow& page) const

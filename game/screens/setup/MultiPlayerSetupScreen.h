@@ -26,8 +26,6 @@ public:
 
     /// Reads only.
     void Describe(Fields& fields) override;
-    void RegisterWindowDefs() override;
-    void UnregisterWindowDefs() override;
 
     /// Every page but the open one is locked while this peer hosts or joins.
     bool IsTabEnabled(const TabContentWindow& page) const;

@@ -3,7 +3,6 @@
 #include "engine/foundation/records/Fields.h"
 #include "engine/media/fonts/Font.h"
 #include "engine/services/Settings.h"
-#include "engine/ui/definitions/WindowDefs.h"
 #include "engine/ui/painter/WindowPainter.h"
 #include "game/entity/EntitySystem.h"
 #include "game/player/appearance/PlayerPicturesDef.h"
@@ -29,6 +28,7 @@ Color GetUserColor(float alpha)
 PlayerSetupContentWindow::PlayerSetupContentWindow() : FixedIconAndTextTabContentWindow(u"PlayerSetupContentWindow")
 {
     AddChildren(picturePreview, changeNameButton, changeThemeButton, changePictureButton, bigNameAndIcon);
+    UseDefinition(def, windowDefName);
 }
 
 PlayerSetupContentWindow::~PlayerSetupContentWindow()
@@ -48,20 +48,6 @@ void PlayerSetupContentWindow::Def::Describe(Fields& fields)
     fields("changeThemeButton", owner.changeThemeButton);
     fields("changePictureButton", owner.changePictureButton);
     fields("bigNameAndIconWindow", owner.bigNameAndIcon);
-}
-
-void PlayerSetupContentWindow::RegisterWindowDefs()
-{
-    WindowDefs::Get().AddWindowDef(def, this, windowDefName);
-    themePicker.RegisterWindowDefs();
-    nameDialog.RegisterWindowDefs();
-}
-
-void PlayerSetupContentWindow::UnregisterWindowDefs()
-{
-    WindowDefs::Get().RemoveWindowDef(def);
-    themePicker.UnregisterWindowDefs();
-    nameDialog.UnregisterWindowDefs();
 }
 
 void PlayerSetupContentWindow::GetCurrentThemeAndColor(int& themeIndex, int& colorIndex) const

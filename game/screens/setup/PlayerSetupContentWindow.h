@@ -105,10 +105,6 @@ public:
     /// The tab's button; the layout comes from its own definition.
     void Describe(Fields& fields) override;
 
-    /// For the holding screen's registration: this tab's definition, and its dialogs'.
-    void RegisterWindowDefs();
-    void UnregisterWindowDefs();
-
     /// The holding screen adds both above its pages.
     PlayerThemePickerWindow& GetThemePicker() { return themePicker; }
     ChangePlayerNameDialogWindow& GetNameDialog() { return nameDialog; }

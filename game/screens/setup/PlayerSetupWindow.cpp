@@ -4,7 +4,6 @@
 #include "engine/foundation/text/Utf.h"
 #include "engine/services/StringSystem.h"
 #include "engine/ui/brushes/BrushAnimationSystem.h"
-#include "engine/ui/definitions/WindowDefs.h"
 #include "game/entity/EntitySystem.h"
 #include "game/net/commands/lobby/RequestChangePlayerSetupSlotCommand.h"
 #include "game/player/appearance/PlayerPicturesDef.h"
@@ -512,25 +511,12 @@ PlayerSetupWindow::PlayerSetupWindow(PlayerSetup& setup, NetworkSystem& network)
         rows[index] = std::make_unique<PlayerWindowGroup>(*this, index);
         AddChild(*rows[index]);
     }
+    UseDefinition(def, windowDefName);
 }
 
 PlayerSetupWindow::~PlayerSetupWindow()
 {
     RemoveAllChildren();
-}
-
-void PlayerSetupWindow::RegisterWindowDefs()
-{
-    WindowDefs::Get().AddWindowDef(def, this, windowDefName);
-    themePicker.RegisterWindowDefs();
-    playerInfoDialog.RegisterWindowDefs();
-}
-
-void PlayerSetupWindow::UnregisterWindowDefs()
-{
-    WindowDefs::Get().RemoveWindowDef(def);
-    themePicker.UnregisterWindowDefs();
-    playerInfoDialog.UnregisterWindowDefs();
 }
 
 Window& PlayerSetupWindow::GetItem(int slotIndex, Item item) const

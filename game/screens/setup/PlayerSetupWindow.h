@@ -137,9 +137,6 @@ public:
     ~PlayerSetupWindow() override;
 
     /// For the holding screen's registration: this window's definition, its theme picker's and its player information
-    /// dialog's.
-    void RegisterWindowDefs();
-    void UnregisterWindowDefs();
 
     /// Shared by the ten theme buttons; the holding screen adds it above everything.
     PlayerThemePickerWindow& GetThemePicker() { return themePicker; }

@@ -1,7 +1,6 @@
 #include "game/screens/setup/PlayerThemePickerWindow.h"
 
 #include "engine/foundation/records/Fields.h"
-#include "engine/ui/definitions/WindowDefs.h"
 #include "game/player/appearance/PlayerThemesDef.h"
 #include "game/view/colors/HUDColor.h"
 
@@ -52,7 +51,9 @@ private:
 
 PlayerThemePickerWindow::PlayerThemePickerWindow(PlayerThemePickerWindowCallback* callback)
     : FixedTitleDialogWindow(u"PlayerThemePickerWindow", windowDefName, DialogButtons::Both), callback(callback)
-{}
+{
+    UseDefinition(buttonDef, buttonDefName);
+}
 
 PlayerThemePickerWindow::~PlayerThemePickerWindow()
 {
@@ -70,18 +71,6 @@ void PlayerThemePickerWindow::Describe(Fields& fields)
     fields("colorButtonStride", colorGrid.stride);
     fields("colorButtonTopLeftOffset", colorGrid.topLeftOffset);
     fields("colorButtonMaxRowCount", colorGrid.maxRowCount);
-}
-
-void PlayerThemePickerWindow::RegisterWindowDefs()
-{
-    FixedTitleDialogWindow::RegisterWindowDefs();
-    WindowDefs::Get().AddWindowDef(buttonDef, nullptr, buttonDefName);
-}
-
-void PlayerThemePickerWindow::UnregisterWindowDefs()
-{
-    FixedTitleDialogWindow::UnregisterWindowDefs();
-    WindowDefs::Get().RemoveWindowDef(buttonDef);
 }
 
 PlayerThemeButton& PlayerThemePickerWindow::GetThemeButton(int index) const

@@ -39,10 +39,6 @@ public:
     /// The dialog's own labels, the title, then the two grids.
     void Describe(Fields& fields) override;
 
-    /// The dialog's definition and its buttons' shared look.
-    void RegisterWindowDefs() override;
-    void UnregisterWindowDefs() override;
-
     void SetCallback(PlayerThemePickerWindowCallback* newCallback) { callback = newCallback; }
 
     int GetCurrentTheme() const { return currentTheme; }

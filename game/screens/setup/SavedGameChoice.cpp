@@ -1,6 +1,5 @@
 #include "game/screens/setup/SavedGameChoice.h"
 
-#include "engine/ui/definitions/WindowDefs.h"
 #include "game/session/SavedGames.h"
 
 namespace Velk
@@ -12,18 +11,6 @@ SavedGameChoice::SavedGameChoice(SaveKindFilter filter) : selector(*this, filter
 }
 
 SavedGameChoice::~SavedGameChoice() = default;
-
-void SavedGameChoice::RegisterWindowDefs()
-{
-    WindowDefs::Get().AddWindowDef(selector.GetDef(), &selector, SelectGameSaveTypeWindow::windowDefName);
-    galaxyInfoWindow.RegisterWindowDefs();
-}
-
-void SavedGameChoice::UnregisterWindowDefs()
-{
-    WindowDefs::Get().RemoveWindowDef(selector.GetDef());
-    galaxyInfoWindow.UnregisterWindowDefs();
-}
 
 std::optional<PlayerSetup> SavedGameChoice::BuildHostSetup(PlayerSetupType type, PlayerSetupSlotStatus openStatus) const
 {

@@ -22,10 +22,6 @@ public:
     explicit SavedGameChoice(SaveKindFilter filter);
     ~SavedGameChoice() override;
 
-    /// "SelectGameSaveType" and "GalaxyInfo".
-    void RegisterWindowDefs();
-    void UnregisterWindowDefs();
-
     /// Lists the chosen kind's files anew, and selects the first.
     void Refresh() { fileNameList.Refresh(selector.GetCurrentKind(), true); }
 

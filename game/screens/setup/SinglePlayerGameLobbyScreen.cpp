@@ -1,7 +1,6 @@
 #include "game/screens/setup/SinglePlayerGameLobbyScreen.h"
 
 #include "engine/foundation/records/Fields.h"
-#include "engine/ui/definitions/WindowDefs.h"
 #include "game/net/commands/lobby/PlayerSetupLobby.h"
 #include "game/screens/frontend/FrontEnd.h"
 #include "game/screens/setup/LobbyOptions.h"
@@ -20,6 +19,7 @@ SinglePlayerGameLobbyScreen::SinglePlayerGameLobbyScreen(FrontEnd& frontEnd, Net
     AddDescribedChildren(*this);
     // The dialogs lie above everything.
     AddChildren(playerSetupWindow.GetThemePicker(), playerSetupWindow.GetPlayerInfoDialog(), gameOptionsDialog);
+    UseDefinition(*this, windowDefName);
 }
 
 SinglePlayerGameLobbyScreen::~SinglePlayerGameLobbyScreen()
@@ -35,24 +35,6 @@ void SinglePlayerGameLobbyScreen::Describe(Fields& fields)
     fields("openGameOptionsDialogButton", openGameOptionsDialogButton);
     fields("playerSetupWindow", playerSetupWindow);
     fields("galaxyInfoWindow", infoWindow);
-}
-
-void SinglePlayerGameLobbyScreen::RegisterWindowDefs()
-{
-    WindowDefs& defs = WindowDefs::Get();
-    defs.AddWindowDef(*this, this, windowDefName);
-    infoWindow.RegisterWindowDefs();
-    playerSetupWindow.RegisterWindowDefs();
-    defs.AddWindowDef(gameOptionsDialog, &gameOptionsDialog, GameOptionsDialogWindow::windowDefName);
-}
-
-void SinglePlayerGameLobbyScreen::UnregisterWindowDefs()
-{
-    WindowDefs& defs = WindowDefs::Get();
-    defs.RemoveWindowDef(*this);
-    infoWindow.UnregisterWindowDefs();
-    playerSetupWindow.UnregisterWindowDefs();
-    defs.RemoveWindowDef(gameOptionsDialog);
 }
 
 void SinglePlayerGameLobbyScreen::ShowGalaxySetup(const GalaxySetup& setup)

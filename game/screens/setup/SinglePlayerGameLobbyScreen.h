@@ -32,9 +32,6 @@ public:
     /// "backdrop", the three buttons, then the places of the slots' table and of the summary.
     void Describe(Fields& fields) override;
 
-    void RegisterWindowDefs() override;
-    void UnregisterWindowDefs() override;
-
     /// What the game shows here of the setups that it took.
     void ShowGalaxySetup(const GalaxySetup& setup);
 

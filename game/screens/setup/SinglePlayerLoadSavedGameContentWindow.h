@@ -21,10 +21,6 @@ public:
     /// The tab's button, then the parts in the order of their children.
     void Describe(Fields& fields) override;
 
-    /// For the holding screen's registration: the kind selector's definition and the info window's.
-    void RegisterWindowDefs() { savedGame.RegisterWindowDefs(); }
-    void UnregisterWindowDefs() { savedGame.UnregisterWindowDefs(); }
-
     FileNameListWindow& GetFileList() { return savedGame.GetFileList(); }
     SelectGameSaveTypeWindow& GetKindSelector() { return savedGame.GetSelector(); }
     GalaxyInfoWindow& GetInfoWindow() { return savedGame.GetInfoWindow(); }

@@ -2,7 +2,6 @@
 
 #include "engine/foundation/records/Fields.h"
 #include "engine/services/Settings.h"
-#include "engine/ui/definitions/WindowDefs.h"
 #include "game/screens/frontend/FrontEnd.h"
 #include "game/screens/setup/randomizer/GalaxyRandomizerDialogs.h"
 #include "game/session/NetworkSystem.h"
@@ -21,6 +20,7 @@ SinglePlayerSetupScreen::SinglePlayerSetupScreen(FrontEnd& frontEnd, NetworkSyst
     GalaxyRandomizerWindow& randomizer = randomizerPage.GetWindow();
     AddChildren(newGamePage.GetGalaxySetupWindow().GetGameOptionsDialog(), playerSetupPage.GetThemePicker(),
                 playerSetupPage.GetNameDialog(), randomizer.GetRenameDialog(), randomizer.GetTypeDialog());
+    UseDefinition(*this, windowDefName);
 }
 
 SinglePlayerSetupScreen::~SinglePlayerSetupScreen()
@@ -38,28 +38,6 @@ void SinglePlayerSetupScreen::Describe(Fields& fields)
     fields("playerSetup", playerSetupPage);
     fields("galaxyRandomizer", randomizerPage);
     fields("achievements", achievementsPage);
-}
-
-void SinglePlayerSetupScreen::RegisterWindowDefs()
-{
-    WindowDefs::Get().AddWindowDef(*this, this, windowDefName);
-    newGamePage.GetGalaxySetupWindow().RegisterWindowDefs();
-    savedGamePage.RegisterWindowDefs();
-    recordedGamePage.RegisterWindowDefs();
-    playerSetupPage.RegisterWindowDefs();
-    randomizerPage.RegisterWindowDefs();
-    achievementsPage.RegisterWindowDefs();
-}
-
-void SinglePlayerSetupScreen::UnregisterWindowDefs()
-{
-    WindowDefs::Get().RemoveWindowDef(*this);
-    newGamePage.GetGalaxySetupWindow().UnregisterWindowDefs();
-    savedGamePage.UnregisterWindowDefs();
-    recordedGamePage.UnregisterWindowDefs();
-    playerSetupPage.UnregisterWindowDefs();
-    randomizerPage.UnregisterWindowDefs();
-    achievementsPage.UnregisterWindowDefs();
 }
 
 void SinglePlayerSetupScreen::OnScreenOpened()

@@ -28,9 +28,6 @@ public:
     /// The tab window, then each page's record.
     void Describe(Fields& fields) override;
 
-    void RegisterWindowDefs() override;
-    void UnregisterWindowDefs() override;
-
     /// Opens the tab that the settings remember; closing stores the open one, and saves the settings.
     void OnScreenOpened() override;
     void OnScreenClosed() override;

@@ -1,7 +1,6 @@
 #include "game/screens/stats/StatsScreen.h"
 
 #include "engine/foundation/records/Fields.h"
-#include "engine/ui/definitions/WindowDefs.h"
 
 #include <array>
 #include <cstddef>
@@ -49,6 +48,8 @@ StatsScreen::StatsScreen(Game& game, std::function<void()> onClosePressed)
     AddChild(tabWindow);
     for (StatsContentWindow& tab : tabs)
         tabWindow.AddTab(&tab);
+    UseDefinition(*this, windowDefName);
+    UseDefinition(showPlayerButtonDef, showPlayerButtonDefName);
 }
 
 StatsScreen::~StatsScreen()
@@ -65,18 +66,6 @@ void StatsScreen::Describe(Fields& fields)
     fields("statsContentWindowSharedDef", sharedDef);
     for (int group = 0; group < tabCount; ++group)
         fields(tabNames[group].label, tabs[group]);
-}
-
-void StatsScreen::RegisterWindowDefs()
-{
-    WindowDefs::Get().AddWindowDef(*this, this, windowDefName);
-    WindowDefs::Get().AddWindowDef(showPlayerButtonDef, nullptr, showPlayerButtonDefName);
-}
-
-void StatsScreen::UnregisterWindowDefs()
-{
-    WindowDefs::Get().RemoveWindowDef(*this);
-    WindowDefs::Get().RemoveWindowDef(showPlayerButtonDef);
 }
 
 void StatsScreen::Render(Point /*cursor*/)

@@ -32,9 +32,6 @@ public:
 
     /// Reads only: "tabWindow", "statsContentWindowSharedDef", then each tab's button under the tab's name.
     void Describe(Fields& fields) override;
-    /// "StatsScreen", and "PlayerThemeButton" for the look of the buttons of the players.
-    void RegisterWindowDefs() override;
-    void UnregisterWindowDefs() override;
 
     TabWindow& GetTabWindow() { return tabWindow; }
     StatsContentWindow& GetTab(int group) { return tabs[group]; }

@@ -18,7 +18,7 @@ public:
     {
         AddDescribedChildren(*this);
         launchButton.EnableWhen([this] { return shipCount > 0; });
-        RegisterDef(u"FleetPanel");
+        UseDefinition(*this, u"FleetPanel");
     }
 
     void Describe(Fields& fields) override

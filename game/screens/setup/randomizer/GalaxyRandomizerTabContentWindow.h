@@ -17,9 +17,6 @@ public:
     /// The tab's button, and the window's area in the tab.
     void Describe(Fields& fields) override;
 
-    void RegisterWindowDefs() { window.RegisterWindowDefs(); }
-    void UnregisterWindowDefs() { window.UnregisterWindowDefs(); }
-
     GalaxyRandomizerWindow& GetWindow() { return window; }
 
 private:

@@ -83,6 +83,7 @@ GalaxyRandomizerWindow::GalaxyRandomizerWindow(StartPreview startPreview)
     // The dialogs cover the whole screen from here, above every other child.
     AddChildren(*renameDialog, *typeDialog);
     UpdateControls();
+    UseDefinition(*this, u"GalaxyRandomizer");
 }
 
 GalaxyRandomizerWindow::~GalaxyRandomizerWindow() = default;
@@ -141,20 +142,6 @@ void GalaxyRandomizerWindow::Describe(Fields& fields)
     fields("newStarTemplate", newStarTemplate);
     fields("newRingTemplate", newRingTemplate);
     fields("newPlanetTemplate", newPlanetTemplate);
-}
-
-void GalaxyRandomizerWindow::RegisterWindowDefs()
-{
-    RegisterDef(u"GalaxyRandomizer");
-    renameDialog->RegisterWindowDefs();
-    typeDialog->RegisterWindowDefs();
-}
-
-void GalaxyRandomizerWindow::UnregisterWindowDefs()
-{
-    UnregisterDef();
-    renameDialog->UnregisterWindowDefs();
-    typeDialog->UnregisterWindowDefs();
 }
 
 // Files.

@@ -47,10 +47,6 @@ public:
 
     void Describe(Fields& fields) override;
 
-    /// For the holding screen's own registration: this window's definition and its two dialogs'.
-    void RegisterWindowDefs();
-    void UnregisterWindowDefs();
-
     /// Lists the files again and keeps the selected one, or else selects and loads the first.
     void RefreshFileList();
 

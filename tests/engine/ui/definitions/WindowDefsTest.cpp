@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Velk
@@ -32,6 +33,24 @@ struct CountingDef : WindowDef
 
     int readCount = 0;
     std::function<void()> onRead;
+};
+
+/// A window that uses two definitions, and notes how often each was read when it heard that they were.
+class TwoDefinitionWindow final : public Window
+{
+public:
+    TwoDefinitionWindow() : Window(u"TwoDefinitionWindow")
+    {
+        UseDefinition(panel, u"FleetPanel");
+        UseDefinition(tab, u"FleetTab");
+    }
+
+    CountingDef panel;
+    CountingDef tab;
+    std::vector<std::pair<int, int>> readCountsHeard;
+
+private:
+    void OnDefinitionsRead() override { readCountsHeard.emplace_back(panel.readCount, tab.readCount); }
 };
 
 class WindowDefsTest : public InterfaceTest
@@ -130,12 +149,36 @@ TEST_F(WindowDefsTest, AReloadSkipsWhatItDestroysOnTheWay)
 TEST_F(WindowDefsTest, AMissingFileIsReportedAndChangesNothing)
 {
     FleetPanel panel;
+    GetRoot().AddChild(panel);
     std::filesystem::remove("Window/FleetPanel.window");
 
     defs.ReloadWindowDef(u"FleetPanel");
 
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Failed to find file 'FleetPanel.window'")));
     EXPECT_EQ(panel.GetDefinedArea(), (Rectangle{100, 50, 500, 350}));
+}
+
+TEST_F(WindowDefsTest, AWindowReadsTheDefinitionsThatItUsesOnceItHasAParent)
+{
+    std::vector<std::string> order;
+    TwoDefinitionWindow window;
+    window.panel.onRead = [&] { order.push_back("panel"); };
+    window.tab.onRead = [&] { order.push_back("tab"); };
+    Window holder(u"holder");
+    EXPECT_EQ(window.panel.readCount, 0) << "no parent yet";
+
+    holder.AddChild(window);
+    EXPECT_THAT(order, ElementsAre("panel", "tab"));
+    EXPECT_THAT(window.readCountsHeard, ElementsAre(std::pair(1, 1)));
+
+    GetRoot().AddChild(window);
+    defs.ReloadWindowDef(u"FleetTab");
+    EXPECT_THAT(order, ElementsAre("panel", "tab", "tab")) << "a move reads nothing, a change of the file does";
+    EXPECT_THAT(window.readCountsHeard, ElementsAre(std::pair(1, 1)));
+
+    CountingDef later;
+    window.UseDefinition(later, u"FleetTab");
+    EXPECT_EQ(later.readCount, 1) << "a window with a parent reads at once";
 }
 
 } // namespace

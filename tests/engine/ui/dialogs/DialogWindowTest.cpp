@@ -116,7 +116,6 @@ protected:
     {
         dialog = std::make_unique<ScuttleDialog>(defName);
         GetRoot().AddChild(*dialog);
-        dialog->RegisterWindowDefs();
         dialog->Open();
     }
 

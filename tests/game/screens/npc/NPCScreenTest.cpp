@@ -80,15 +80,10 @@ protected:
     {
         StartInterface();
         AddPlayers();
-        screen.RegisterWindowDefs();
         MainWindow::Get().AddChild(screen);
     }
 
-    ~NPCScreenTest() override
-    {
-        MainWindow::Get().RemoveChild(screen);
-        screen.UnregisterWindowDefs();
-    }
+    ~NPCScreenTest() override { MainWindow::Get().RemoveChild(screen); }
 
     /// The slots that hold players, the others closed; the last human slot is the local player's.
     void SetLobby(std::initializer_list<int> humans, std::initializer_list<int> computers)

@@ -35,8 +35,6 @@ protected:
         ReadRecord("NOXLobbyScreen", "checkBoxDef", checkBoxDef);
         page = std::make_unique<NOXChatContentWindow>(Client(), navigation, entryDef, checkBoxDef);
         ReadRecord("NOXLobbyScreen", "chatContentWindow", *page);
-        page->GetChangeChannelDialog().RegisterWindowDefs();
-        page->GetPlayerInfoDialog().RegisterWindowDefs();
         screens.onChannelJoined = [this](StringView channel) { page->OnJoinedChannel(channel); };
         screens.onMemberChanged = [this](bool isAdded, StringView name) {
             page->OnChannelPlayersChanged(isAdded, name);
@@ -51,12 +49,7 @@ protected:
         TakeRequests();
     }
 
-    ~NOXChatContentWindowTest() override
-    {
-        screens = OnlineWindowScreens();
-        page->GetChangeChannelDialog().UnregisterWindowDefs();
-        page->GetPlayerInfoDialog().UnregisterWindowDefs();
-    }
+    ~NOXChatContentWindowTest() override { screens = OnlineWindowScreens(); }
 
     ScreenTextList& Players() { return page->GetChannelPlayerList(); }
     TextList& Lines() { return page->GetChatMessageList(); }

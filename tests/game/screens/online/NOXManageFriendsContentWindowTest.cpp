@@ -20,7 +20,6 @@ protected:
         ReadRecord("NOXLobbyScreen", "textEntryDef", entryDef);
         page = std::make_unique<NOXManageFriendsContentWindow>(Client(), navigation, entryDef);
         ReadRecord("NOXLobbyScreen", "manageFriendsContentWindow", *page);
-        page->GetAddFriendDialog().RegisterWindowDefs();
         screens.onFriendsChanged = [this] { page->RefreshFriendList(); };
         Show(*page, {216, 64, 1016, 744});
         Show(page->GetAddFriendDialog());
@@ -34,11 +33,7 @@ protected:
         TakeRequests();
     }
 
-    ~NOXManageFriendsContentWindowTest() override
-    {
-        screens = OnlineWindowScreens();
-        page->GetAddFriendDialog().UnregisterWindowDefs();
-    }
+    ~NOXManageFriendsContentWindowTest() override { screens = OnlineWindowScreens(); }
 
     void Select(int row)
     {

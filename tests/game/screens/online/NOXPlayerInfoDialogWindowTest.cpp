@@ -19,7 +19,6 @@ protected:
     {
         for (NOXPlayerInfoDialogWindow* dialog : {&chatDialog, &tableDialog})
         {
-            dialog->RegisterWindowDefs();
             Show(*dialog);
         }
         screens.onPlayerInfo = [this](const NOXPlayerInfo& info) {

@@ -26,7 +26,6 @@ protected:
     {
         EXPECT_TRUE(game.Initialize());
         tab = std::make_unique<AchievementsTabContentWindow>(game.GetAchievements());
-        tab->RegisterWindowDefs();
         AchievementsWindow& window = tab->GetAchievementsWindow();
         window.SetPlaceFromDefinition(false);
         GetRoot().AddChild(*tab);
@@ -37,7 +36,6 @@ protected:
     ~AchievementsTabTest() override
     {
         GetRoot().RemoveChild(*tab);
-        tab->UnregisterWindowDefs();
         tab.reset();
         game.Shutdown();
     }

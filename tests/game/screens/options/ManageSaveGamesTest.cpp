@@ -23,15 +23,23 @@ using enum SavedGameKind;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
+/// The game's own data, there before the tab's parts read their definitions.
+class GameDataTest : public EngineTest
+{
+protected:
+    GameDataTest()
+    {
+        CopyData("data");
+        StringSystem::Get().Load();
+    }
+};
+
 /// The tab over the user's saves folder, laid out by the game's definition.
-class ManageSaveGamesTest : public EngineTest
+class ManageSaveGamesTest : public GameDataTest
 {
 protected:
     ManageSaveGamesTest()
     {
-        CopyData("data");
-        StringSystem::Get().Load();
-        tab.RegisterWindowDefs();
         root.SetArea({0, 0, 1280, 720});
         root.AddChild(tab);
         tab.SetArea(root.GetArea());
@@ -43,7 +51,6 @@ protected:
         EXPECT_THAT(TakeErrors(), testing::Each(testing::AnyOf(testing::HasSubstr("Failed to Read File"),
                                                                testing::HasSubstr("Could not detect"))));
         root.RemoveChild(tab);
-        tab.UnregisterWindowDefs();
     }
 
     std::filesystem::path GetFolder(SavedGameKind kind) const

@@ -60,17 +60,12 @@ protected:
         setup.slots[5].status = PlayerSetupSlotStatus::AI;
         GetGalaxy().GetPlayerSystem().SetActivePlayerFromSetup(setup);
         GetPlayer(0).GetAI().SetPlayerAIControlActive(true);
-        screen.RegisterWindowDefs();
         MainWindow::Get().AddChild(screen);
         screen.CreatePlayerTabs();
         screen.Show();
     }
 
-    ~PlayerScreenTest() override
-    {
-        MainWindow::Get().RemoveChild(screen);
-        screen.UnregisterWindowDefs();
-    }
+    ~PlayerScreenTest() override { MainWindow::Get().RemoveChild(screen); }
 
     std::vector<int> GetTabPlayers() const
     {

@@ -29,17 +29,12 @@ class GalaxyInfoWindowTest : public GameDataInterfaceTest
 protected:
     GalaxyInfoWindowTest()
     {
-        window.RegisterWindowDefs();
         GetRoot().AddChild(window);
         window.SetPlaceFromDefinition(false);
         window.SetArea({0, 0, 400, 500});
     }
 
-    ~GalaxyInfoWindowTest() override
-    {
-        GetRoot().RemoveChild(window);
-        window.UnregisterWindowDefs();
-    }
+    ~GalaxyInfoWindowTest() override { GetRoot().RemoveChild(window); }
 
     /// A saved game's header, of this version or another, written on the local day and minute given.
     static void WriteSave(StringView name, float gameTime, int version, std::tm written)

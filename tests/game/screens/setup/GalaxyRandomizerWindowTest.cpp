@@ -27,29 +27,35 @@ namespace
 using Randomizer = GalaxyScenarioRandomizer;
 using testing::ElementsAre;
 
-/// The window over the whole screen, on the game's own data, with the user's galaxies in a folder of their own.
-class GalaxyRandomizerWindowTest : public InterfaceTest
+/// The game's own data, there before the window and its dialogs read their definitions.
+class GameDataTest : public InterfaceTest
 {
 protected:
-    GalaxyRandomizerWindowTest()
+    GameDataTest()
     {
         CopyData("data");
         StringSystem::Get().Reload();
         BrushSystem::Get().LoadBrushSets();
+    }
+};
+
+/// The window over the whole screen, on the game's own data, with the user's galaxies in a folder of their own.
+class GalaxyRandomizerWindowTest : public GameDataTest
+{
+protected:
+    GalaxyRandomizerWindowTest()
+    {
         AddType(GalaxyScenarioDef::Get().starTypes, u"YellowStar", u"IDS_STARTYPE_YELLOW");
         AddType(GalaxyScenarioDef::Get().starTypes, u"BlueStar", u"IDS_STARTYPE_BLUE");
         AddType(GalaxyScenarioDef::Get().planetTypes, u"Terran", u"IDS_PLANETTYPE_TERRAN");
         AddType(GalaxyScenarioDef::Get().planetTypes, u"Desert", u"IDS_PLANETTYPE_DESERT");
         AddType(GalaxyScenarioDef::Get().planetTypes, u"Ice", u"IDS_PLANETTYPE_ICE");
-        window.RegisterWindowDefs();
         GetRoot().AddChild(screen);
         screen.SetArea(GetRoot().GetArea());
         screen.AddChild(window);
         window.SetPlaceFromDefinition(false);
         window.SetArea(screen.GetArea());
     }
-
-    ~GalaxyRandomizerWindowTest() override { window.UnregisterWindowDefs(); }
 
     static void AddType(DynamicVector<GalaxyScenarioDef::MultipleOrbitBodyTypeInfo>& types, StringView designName,
                         StringView designStringId)

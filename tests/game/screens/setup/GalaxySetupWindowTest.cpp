@@ -21,17 +21,12 @@ class GalaxySetupWindowTest : public LobbyWindowsTest
 protected:
     GalaxySetupWindowTest()
     {
-        window.RegisterWindowDefs();
         GetRoot().AddChildren(window, window.GetGameOptionsDialog());
         window.SetPlaceFromDefinition(false);
         window.SetArea({0, 0, 700, 560});
     }
 
-    ~GalaxySetupWindowTest() override
-    {
-        GetRoot().RemoveAllChildren();
-        window.UnregisterWindowDefs();
-    }
+    ~GalaxySetupWindowTest() override { GetRoot().RemoveAllChildren(); }
 
     std::vector<std::string> GetNames()
     {

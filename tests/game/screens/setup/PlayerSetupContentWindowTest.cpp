@@ -33,17 +33,12 @@ protected:
         settings.SetInt(SettingKey::PlayerThemeIndex, 2);
         settings.SetInt(SettingKey::PlayerColorIndex, 3);
         settings.SetInt(SettingKey::PlayerPictureIndex, 0);
-        tab.RegisterWindowDefs();
         GetRoot().AddChildren(tab, tab.GetThemePicker(), tab.GetNameDialog());
         tab.SetArea(GetRoot().GetArea());
         RunFrame();
     }
 
-    ~PlayerSetupContentWindowTest() override
-    {
-        GetRoot().RemoveAllChildren();
-        tab.UnregisterWindowDefs();
-    }
+    ~PlayerSetupContentWindowTest() override { GetRoot().RemoveAllChildren(); }
 
     static int Setting(SettingKey key) { return Settings::Get().GetInt(key); }
 

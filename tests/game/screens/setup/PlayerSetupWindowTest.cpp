@@ -31,7 +31,6 @@ protected:
         GalaxyScenario scenario;
         EXPECT_TRUE(scenario.Load(u"Crucible", GalaxyScenarioFileLocation::BuiltInSmall));
         GetSetup().SetupSinglePlayer(scenario, u"Alice", 0, 0, 0);
-        window.RegisterWindowDefs();
         GetRoot().AddChild(window);
         window.SetPlaceFromDefinition(false);
         window.SetArea({0, 0, 640, 400});
@@ -43,7 +42,6 @@ protected:
     {
         GetRoot().RemoveChild(window.GetThemePicker());
         GetRoot().RemoveChild(window);
-        window.UnregisterWindowDefs();
     }
 
     int FindSlot(PlayerSetupSlotStatus status) const

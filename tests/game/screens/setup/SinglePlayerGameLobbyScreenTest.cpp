@@ -17,7 +17,6 @@ class SinglePlayerGameLobbyScreenTest : public LobbyWindowsTest
 protected:
     SinglePlayerGameLobbyScreenTest()
     {
-        screen.RegisterWindowDefs();
         GetRoot().AddChild(screen);
         screen.UpdateLayout();
         GalaxySetup galaxySetup;
@@ -37,7 +36,6 @@ protected:
         if (game->IsSessionActive())
             game->EndGame(false);
         GetRoot().RemoveChild(screen);
-        screen.UnregisterWindowDefs();
     }
 
     FrontEnd frontEnd;

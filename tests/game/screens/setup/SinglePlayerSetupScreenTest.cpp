@@ -20,16 +20,11 @@ class SinglePlayerSetupScreenTest : public LobbyWindowsTest
 protected:
     SinglePlayerSetupScreenTest()
     {
-        screen.RegisterWindowDefs();
         GetRoot().AddChild(screen);
         screen.UpdateLayout();
     }
 
-    ~SinglePlayerSetupScreenTest() override
-    {
-        GetRoot().RemoveChild(screen);
-        screen.UnregisterWindowDefs();
-    }
+    ~SinglePlayerSetupScreenTest() override { GetRoot().RemoveChild(screen); }
 
     static int StoredTab() { return Settings::Get().GetInt(SettingKey::LastSinglePlayerSetupTab); }
 
