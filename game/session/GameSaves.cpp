@@ -100,18 +100,18 @@ DynamicString FindStatsFileFault(const ArchiveResult& result, const HeldReports&
     return {};
 }
 
-/// A game grows little between saves, so a body is written into room for the last one and a little more. The room of
-/// the last save is kept while it holds the last body and part of that more, and while it is not much larger: a body
-/// that outgrew its room doubled it, and a room is cleared whole at each save and held to the end of the game. Any
-/// other room is let go here, and made anew.
+/// A game grows little between saves, so a body is written into room for the last one and an eighth more. The room of
+/// the last save is kept while it holds the last body and a little more, and while it is not much larger: any other is
+/// let go here and made anew. A body that outgrew its room would double it, and a room is cleared whole at each save
+/// and held to the end of the game.
 std::size_t TakeBodyRoomBytes(std::size_t lastGameBytes, std::string& lastRoom)
 {
-    constexpr std::size_t keptRoomMargin = 64;
-    constexpr std::size_t newRoomMargin = 16;
-    constexpr std::size_t largestRoomMargin = 8;
+    constexpr std::size_t leastKeptMargin = 32;
+    constexpr std::size_t newRoomMargin = 8;
+    constexpr std::size_t largestKeptMargin = 4;
     const std::size_t room = lastRoom.capacity();
-    if (room >= lastGameBytes + lastGameBytes / keptRoomMargin &&
-        room <= lastGameBytes + lastGameBytes / largestRoomMargin)
+    if (room >= lastGameBytes + lastGameBytes / leastKeptMargin &&
+        room <= lastGameBytes + lastGameBytes / largestKeptMargin)
         return room;
     lastRoom.clear();
     lastRoom.shrink_to_fit();

@@ -57,30 +57,26 @@ protected:
     }
 };
 
-// A body that outgrows its room doubles it, and a room is cleared whole at each save: the next save lets a room so
-// much larger than its game go, where it was kept, written over and held to the end of the game.
+// A body that outgrows its room doubles it, and a room is cleared whole at each save: the room of the next save stays
+// close to the size of the last, where one far larger was kept, written over and held to the end of the game.
 TEST_F(GameSavesTest, TheRoomOfTheNextSaveInTheBackgroundStaysCloseToTheSizeOfTheLast)
 {
     StartGame(MakeComputersOnCrossingStart(5));
     GameSaves& saves = GetGame().GetSaves();
+    const FilePath path(GetSavedGamePath(SavedGameKind::SaveSinglePlayer, u"Room"));
     const auto saveInTheBackground = [&] {
         RunFrame();
-        ASSERT_TRUE(saves.SaveGameInBackground(SavedGameKind::SaveSinglePlayer, u"Room", false));
+        EXPECT_TRUE(saves.SaveGameInBackground(SavedGameKind::SaveSinglePlayer, u"Room", false));
         saves.FinishBackgroundSaves();
-    };
-    const auto fileBytes = [] {
-        return std::size_t(
-            FileSystem::GetFileSize(FilePath(GetSavedGamePath(SavedGameKind::SaveSinglePlayer, u"Room"))));
+        return std::size_t(FileSystem::GetFileSize(path));
     };
 
-    // The first save of a new game has no last size to go by, and grows its room as it writes.
-    saveInTheBackground();
-    const std::size_t first = fileBytes();
-    ASSERT_GT(saves.GetBodyRoomBytes(), first + first / 8) << "the fixture's first room is far larger than its body";
-    saveInTheBackground();
-    const std::size_t next = fileBytes();
+    // The first save of a new game has no last size to go by, and doubles its room as it writes.
+    const std::size_t first = saveInTheBackground();
+    ASSERT_GT(saves.GetBodyRoomBytes(), first + first / 4) << "the fixture's first room is far larger than its body";
+    const std::size_t next = saveInTheBackground();
     EXPECT_GE(saves.GetBodyRoomBytes(), next);
-    EXPECT_LE(saves.GetBodyRoomBytes(), next + next / 8);
+    EXPECT_LE(saves.GetBodyRoomBytes(), next + next / 4);
 }
 
 // What a game leaves behind it as it ends must not reach the next: a file loaded while a game runs plays as it does
