@@ -95,6 +95,9 @@ public:
 
     /// The point lies inside the shown top bar, its edges excluded.
     virtual bool IsInsideTopBar(Point /*point*/) const { return false; }
+
+    /// An open screen lies over the point, its edges excluded, and hides the galaxy view there from the cursor.
+    virtual bool IsInsideOpenScreen(Point /*point*/) const { return false; }
 };
 
 } // namespace Velk

@@ -318,7 +318,7 @@ void UserInterface::OnCursorButton(CursorButton button, bool isDown)
 void UserInterface::OnCursorDown(Point cursor, CursorButton button)
 {
     pressedEntity = nullptr;
-    if (!IsAnyScreenOpen())
+    if (!IsAnyScreenOpen() && !hud->IsInsideOpenScreen(cursor))
     {
         const bool isSecondHeld = Cursor::Get().IsButtonDown(CursorButton::Secondary);
         const bool isFirstHeld = Cursor::Get().IsButtonDown(CursorButton::Primary);
@@ -370,7 +370,7 @@ void UserInterface::OnCursorUp(Point cursor, CursorButton button)
     {
         const bool isClick = std::abs(cursor.x - downPosition.x) <= maxClickOffset &&
                              std::abs(cursor.y - downPosition.y) <= maxClickOffset;
-        if (isClick)
+        if (isClick && !hud->IsInsideOpenScreen(cursor))
             OnClick(button);
         if (button == CursorButton::Primary)
         {

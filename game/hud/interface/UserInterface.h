@@ -88,6 +88,8 @@ public:
     void OnGameStarted(Galaxy& galaxy, bool isNewGame) override;
     void OnGameStartedFromCommand(Galaxy& galaxy, bool isNewGame) override;
 
+    // Where an open screen lies over the view, the cursor neither points at the galaxy nor clicks in it.
+
     void OnCursorDown(Point cursor, CursorButton button) override;
     void OnCursorUp(Point cursor, CursorButton button) override;
     bool HandleClickSelection(Point cursor, CursorButton button) override;

@@ -117,7 +117,7 @@ void UserInterface::PickEntitiesUnderCursor(bool showPicking)
     hoveredEntity = nullptr;
     screenHoveredEntity = nullptr;
     nearestEntity = nullptr;
-    if (IsBoxDragActive())
+    if (IsBoxDragActive() || hud->IsInsideOpenScreen(GetCursorPosition()))
         return;
 
     float screenBest = maxFloat;

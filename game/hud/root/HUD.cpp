@@ -381,6 +381,12 @@ bool HUD::IsInsideTopBar(Point point) const
     return point.x > area.left && point.x < area.right && point.y > area.top && point.y < area.bottom;
 }
 
+bool HUD::IsInsideOpenScreen(Point point) const
+{
+    const InGameScreen* screen = FindOpenScreen();
+    return screen && screen->IsVisibleInTree() && screen->GetArea().ContainsStrictly(point);
+}
+
 void HUD::DoEscapeAction(bool fromButton)
 {
     if (!AreChildrenCreated())

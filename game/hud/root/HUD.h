@@ -144,6 +144,7 @@ public:
     void DoEscapeAction(bool fromButton) override;
     Entity* GetHoveredGameEventEntity() const override;
     bool IsInsideTopBar(Point point) const override;
+    bool IsInsideOpenScreen(Point point) const override;
 
     // The in-game screens. Each opening closes the others first, the escape menu among them.
 

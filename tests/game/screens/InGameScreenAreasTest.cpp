@@ -1,7 +1,13 @@
 #include "engine/foundation/text/Utf.h"
 #include "engine/ui/tabs/TabWindow.h"
 #include "engine/ui/windows/Window.h"
+#include "game/entity/Entity.h"
+#include "game/entity/IPlayerOwned.h"
+#include "game/galaxy/Galaxy.h"
 #include "game/hud/root/HUD.h"
+#include "game/hud/selection/Selection.h"
+#include "game/hud/selection/SelectionRank.h"
+#include "game/infocards/DetailedInfoCardWindow.h"
 #include "game/player/research/records/ResearchField.h"
 #include "game/screens/escape/EscapeMenuScreen.h"
 #include "game/screens/escape/EscapeMenuTab.h"
@@ -89,6 +95,54 @@ TEST_F(InGameScreenAreasTest, EveryPageOfEveryScreenLiesOnTheDisplay)
         }
         hud.CloseScreens(true);
         RunFrame();
+    }
+}
+
+/// The local player's first ship of war.
+Entity* FindOwnCombatShip(Galaxy& galaxy)
+{
+    for (Entity* entity : galaxy.GetSpatialEntities())
+    {
+        const IPlayerOwned* owned = entity->GetIPlayerOwned();
+        if (owned && owned->GetPlayerIndex() == 0 && IsCombatShip(*entity))
+            return entity;
+    }
+    return nullptr;
+}
+
+TEST_F(InGameScreenAreasTest, AnOpenScreenHidesTheGalaxyBehindItFromTheCursorsHoverAndClicks)
+{
+    HUD& hud = HUD::Get();
+    const DetailedInfoCardWindow& card = DetailedInfoCardWindow::Get();
+    Entity* ship = FindOwnCombatShip(GetGalaxy());
+    ASSERT_NE(ship, nullptr);
+    struct Case
+    {
+        const char* what;
+        std::function<void()> open;
+        Point point; ///< On the home, where the page shows nothing that answers the cursor.
+    };
+    // The camera looks at the home, drawn some 200 pixels across in the middle of the display.
+    const Case cases[] = {
+        {"a rival's page", [&] { hud.OpenScreen(InGameScreenId::Players, InGameScreenPage::OfPlayer(1)); }, {550, 400}},
+        {"the market", [&] { hud.OpenScreen(InGameScreenId::NPC, NPCScreenPage::Market); }, {640, 440}},
+        {"the pirates", [&] { hud.OpenScreen(InGameScreenId::NPC, NPCScreenPage::Pirates); }, {640, 360}},
+        {"research", [&] { hud.OpenScreen(InGameScreenId::Research, ResearchField::Combat); }, {640, 360}},
+        {"the game menu", [&] { hud.OpenScreen(InGameScreenId::EscapeMenu, EscapeMenuTab::QuitGame); }, {640, 360}},
+    };
+    for (const Case& test : cases)
+    {
+        hud.CloseScreens(true);
+        Selection::Get().SelectOnly(ship);
+        MoveCursor(test.point);
+        ASSERT_TRUE(card.IsVisible() && card.GetSubject().entity == GetHome()) << test.what << ": the home lies there";
+
+        test.open();
+        RunFrame();
+        MoveCursor(test.point);
+        EXPECT_FALSE(card.IsVisible()) << test.what;
+        Click(test.point);
+        EXPECT_TRUE(Selection::Get().IsSelected(*ship) && !Selection::Get().IsSelected(*GetHome())) << test.what;
     }
 }
 
