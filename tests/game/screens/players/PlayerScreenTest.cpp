@@ -14,6 +14,7 @@
 #include "game/infocards/DetailedInfoCardWindow.h"
 #include "game/net/commands/CommandSystem.h"
 #include "game/player/IPlayer.h"
+#include "game/player/alliance/PlayerAlliance.h"
 #include "game/player/quests/IQuest.h"
 #include "game/player/quests/IQuestDefinition.h"
 #include "game/player/rankings/PlayerRanking.h"
@@ -31,6 +32,9 @@
 
 #include <cmath>
 #include <cstdio>
+#include <functional>
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace Velk
@@ -264,6 +268,61 @@ TEST_F(PlayerScreenDiplomacyTest, BesideDeclareWarStandsNothingWhileNoCountdownR
                               quad.area.top >= beside.top && quad.area.bottom <= beside.bottom;
         EXPECT_FALSE(isInside) << testing::PrintToString(quad);
     }
+}
+
+TEST_F(PlayerScreenDiplomacyTest, AWarThatEndsAPeaceTreatyCountsDownItsGracePeriodInTheFrameBesideDeclareWar)
+{
+    DiplomacyOf(1).SetHappiness(0, 1.0f);
+    HUD::Get().OpenScreen(InGameScreenId::Players, InGameScreenPage::OfPlayer(1));
+    RunFrame();
+    PlayerTabContentWindow& page = *HUD::Get().GetScreen<PlayerScreen>()->FindPage(1);
+    const PlayerSystem& players = GetGalaxy().GetPlayerSystem();
+    const PlayerAlliance& alliance = players.FindPlayer(0)->GetIPlayer()->GetAlliance();
+    const int giveUp = GameClock::Get().GetTick() + 3000;
+    auto runUntil = [&](const std::function<bool()>& done) {
+        while (!done() && GameClock::Get().GetTick() < giveUp)
+            RunFrame();
+        return done();
+    };
+    // A happy computer agrees to a cease fire, which a peace treaty needs first, and then to the treaty.
+    for (const AllianceType pact : {AllianceType::CeaseFire, AllianceType::PeaceTreaty})
+    {
+        Click(page.GetAllianceWindow(pact).GetButton().GetArea().GetCenter());
+        ASSERT_TRUE(runUntil([&] { return players.GetAllianceOfferState(1, pact) == 0; })) << int(pact);
+    }
+    Click(page.GetGoToWarWindow().GetButton().GetArea().GetCenter());
+    ASSERT_TRUE(runUntil([&] { return !alliance.HasCeaseFireOrPeaceTreaty(1); }));
+    ASSERT_TRUE(alliance.IsInAllianceBreakGracePeriod(1));
+
+    // On the page, the war window spans (232, 364) to (784, 420) and its time area of 180 x 40 lies 264 pixels into
+    // it and 8 down. The frame, as big as that area, fills it; the underlay and overlay are none, and no other panel
+    // is drawn there.
+    const Rectangle war = {232, 364, 784, 420};
+    const Rectangle time = {496, 372, 676, 412};
+    const Point corner = page.GetArea().GetTopLeft();
+    auto drawCountdown = [&]() -> std::optional<std::string> {
+        devices.graphics.BeginFrame();
+        RunFrame();
+        const RecordedFrame& frame = devices.graphics.GetFrame();
+        EXPECT_EQ(GetDrawnAreasInside(frame, "ScreenPortraits", corner, war),
+                  alliance.IsInAllianceBreakGracePeriod(1) ? std::vector{time} : std::vector<Rectangle>{});
+        std::optional<std::string> shown;
+        for (const RecordedText& text : frame.GetTexts())
+        {
+            if (time.Offset(corner).Contains(text.topLeft))
+                shown = ToUtf8(frame.GetCharacters(text));
+        }
+        return shown;
+    };
+    // The grace period is the gameplay constant's 45 seconds, shown as minutes and seconds.
+    const std::optional<std::string> first = drawCountdown();
+    ASSERT_TRUE(first);
+    EXPECT_THAT(*first, ::testing::MatchesRegex("00:4[0-5]"));
+    const double end = GameClock::Get().GetGameTime() + 46.0;
+    while (GameClock::Get().GetGameTime() < end)
+        GetGame().Update();
+    EXPECT_FALSE(alliance.IsInAllianceBreakGracePeriod(1));
+    EXPECT_EQ(drawCountdown(), std::nullopt);
 }
 
 TEST_F(PlayerScreenDiplomacyTest, APagePaintsItsPortraitAndItsPanelsAtTheirOwnSizesCentredOnTheirAreas)
