@@ -36,7 +36,7 @@ int FindNextPlayingIndex(const PlayerSystem& players, int start)
 
 } // namespace
 
-void ChangeActivePlayerDebugMenuItem::Activate(bool /*isForward*/)
+void ChangeActivePlayer(DebugMenuContext& context, bool /*isForward*/)
 {
     // The active player is this peer's seat, no part of the simulation; but the peers must agree on who plays whom.
     if (context.GetGame().IsConnected())
@@ -57,9 +57,9 @@ void ChangeActivePlayerDebugMenuItem::Activate(bool /*isForward*/)
     players.SetActivePlayerIndex(newIndex);
 }
 
-void ChangeActivePlayerIsAIDebugMenuItem::Activate(bool /*isForward*/)
+void ChangeActivePlayerIsAI(DebugMenuContext& context, bool /*isForward*/)
 {
-    context.ChangeSimulation([this](Galaxy& galaxy) {
+    context.ChangeSimulation([&context](Galaxy& galaxy) {
         PlayerSystem& players = galaxy.GetPlayerSystem();
         Entity* player = players.GetActivePlayer();
         if (!player)
@@ -73,9 +73,9 @@ void ChangeActivePlayerIsAIDebugMenuItem::Activate(bool /*isForward*/)
     });
 }
 
-void ChangePlayerRaceDebugMenuItem::Activate(bool /*isForward*/)
+void ChangePlayerRace(DebugMenuContext& context, bool /*isForward*/)
 {
-    context.ChangeSimulation([this](Galaxy& galaxy) {
+    context.ChangeSimulation([&context](Galaxy& galaxy) {
         Entity* player = galaxy.GetPlayerSystem().GetActivePlayer();
         std::span<const EntityDefName> races = EntitySystem::Get().GetAllDefNames().players;
         if (!player || races.empty())
@@ -94,7 +94,7 @@ void ChangePlayerRaceDebugMenuItem::Activate(bool /*isForward*/)
     });
 }
 
-void ChangePlayerColorDebugMenuItem::Activate(bool /*isForward*/)
+void ChangePlayerColor(DebugMenuContext& context, bool /*isForward*/)
 {
     context.ChangeSimulation([](Galaxy& galaxy) {
         PlayerSystem& players = galaxy.GetPlayerSystem();
@@ -107,7 +107,7 @@ void ChangePlayerColorDebugMenuItem::Activate(bool /*isForward*/)
     });
 }
 
-void ChangePlayerThemeDebugMenuItem::Activate(bool isForward)
+void ChangePlayerTheme(DebugMenuContext& context, bool isForward)
 {
     context.ChangeSimulation([isForward](Galaxy& galaxy) {
         if (Entity* player = galaxy.GetPlayerSystem().GetActivePlayer())
@@ -115,7 +115,7 @@ void ChangePlayerThemeDebugMenuItem::Activate(bool isForward)
     });
 }
 
-void ChangePlayerPictureDebugMenuItem::Activate(bool isForward)
+void ChangePlayerPicture(DebugMenuContext& context, bool isForward)
 {
     context.ChangeSimulation([isForward](Galaxy& galaxy) {
         if (Entity* player = galaxy.GetPlayerSystem().GetActivePlayer())

@@ -25,25 +25,25 @@ void AllPlayersDebugMenuItem::Activate(bool isForward)
         {
             Entity* player = players.GetNormalPlayer(index);
             if (player && players.IsSlotOccupied(index))
-                ApplyToPlayer(isForward, *player);
+                apply(context, isForward, *player);
         }
     });
 }
 
-void GivePlayerResourcesDebugMenuItem::ApplyToPlayer(bool /*isForward*/, Entity& player)
+void GivePlayerResources(DebugMenuContext& /*context*/, bool /*isForward*/, Entity& player)
 {
     PlayerEconomy& economy = player.GetIPlayer()->GetEconomy();
     economy.AddResource(ResourceType::Metal, givenAmount, ResourceChangeContext::GainedFromDebug);
     economy.AddResource(ResourceType::Crystal, givenAmount, ResourceChangeContext::GainedFromDebug);
 }
 
-void GivePlayerCreditsDebugMenuItem::ApplyToPlayer(bool /*isForward*/, Entity& player)
+void GivePlayerCredits(DebugMenuContext& /*context*/, bool /*isForward*/, Entity& player)
 {
     player.GetIPlayer()->GetEconomy().AddResource(ResourceType::Credits, givenAmount,
                                                   ResourceChangeContext::GainedFromDebug);
 }
 
-void GivePlayerMaxResearchLevelsDebugMenuItem::ApplyToPlayer(bool isForward, Entity& player)
+void GivePlayerMaxResearchLevels(DebugMenuContext& context, bool isForward, Entity& player)
 {
     IPlayer& state = *player.GetIPlayer();
     PlayerResearch& research = state.GetResearch();

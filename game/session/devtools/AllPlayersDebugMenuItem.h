@@ -9,43 +9,22 @@ class DebugMenuContext;
 class Entity;
 
 /// An item that acts on every lobby player who plays, Human or AI, in slot order, inside the next tick.
-class AllPlayersDebugMenuItem : public ContextDebugMenuItem
+class AllPlayersDebugMenuItem final : public EntitiesDebugMenuItem
 {
 public:
-    using ContextDebugMenuItem::ContextDebugMenuItem;
+    using EntitiesDebugMenuItem::EntitiesDebugMenuItem;
 
     void Activate(bool isForward) override;
-
-    /// The change for one player, which runs inside the tick.
-    virtual void ApplyToPlayer(bool isForward, Entity& player) = 0;
 };
 
 /// 1000 metal and 1000 crystal for each player, counted as gained from the developer.
-class GivePlayerResourcesDebugMenuItem final : public AllPlayersDebugMenuItem
-{
-public:
-    using AllPlayersDebugMenuItem::AllPlayersDebugMenuItem;
-
-    void ApplyToPlayer(bool isForward, Entity& player) override;
-};
+void GivePlayerResources(DebugMenuContext& context, bool isForward, Entity& player);
 
 /// 1000 credits for each player, counted as gained from the developer.
-class GivePlayerCreditsDebugMenuItem final : public AllPlayersDebugMenuItem
-{
-public:
-    using AllPlayersDebugMenuItem::AllPlayersDebugMenuItem;
-
-    void ApplyToPlayer(bool isForward, Entity& player) override;
-};
+void GivePlayerCredits(DebugMenuContext& context, bool isForward, Entity& player);
 
 /// Every research subject of each player at its last level; an artifact subject gains an artifact, or loses one in
 /// reverse.
-class GivePlayerMaxResearchLevelsDebugMenuItem final : public AllPlayersDebugMenuItem
-{
-public:
-    using AllPlayersDebugMenuItem::AllPlayersDebugMenuItem;
-
-    void ApplyToPlayer(bool isForward, Entity& player) override;
-};
+void GivePlayerMaxResearchLevels(DebugMenuContext& context, bool isForward, Entity& player);
 
 } // namespace Velk

@@ -39,6 +39,12 @@ constexpr float colonizeSeconds = 2.0f;
 /// Who takes the active player's own planet when it is colonised again.
 constexpr int recolonizingPlayerIndex = 1;
 
+/// Where the physics test's first leg ends, from the factory along its forward and its right axis.
+constexpr float outwardDistance = 8000.0f;
+constexpr float sidewaysDistance = 1500.0f;
+/// Where its second leg ends, in the galaxy's coordinates.
+constexpr Vector3 farPoint = {20000.0f, 0.0f, -20000.0f};
+
 /// A wound at a mesh point of the entity chosen by the presentation stream: it is only seen.
 void AddWoundAtMeshPoint(Entity& entity, IDamage& damage)
 {
@@ -70,12 +76,12 @@ void AllSelectedEntitiesDebugMenuItem::Activate(bool isForward)
         for (const int id : ids)
         {
             if (Entity* entity = galaxy.FindEntityById(id))
-                ApplyToEntity(isForward, *entity);
+                apply(context, isForward, *entity);
         }
     });
 }
 
-void DamageEntityDebugMenuItem::ApplyToEntity(bool /*isForward*/, Entity& entity)
+void DamageEntity(DebugMenuContext& /*context*/, bool /*isForward*/, Entity& entity)
 {
     if (IDamage* damage = entity.GetIDamage())
     {
@@ -94,13 +100,13 @@ void DamageEntityDebugMenuItem::ApplyToEntity(bool /*isForward*/, Entity& entity
     }
 }
 
-void KillEntityDebugMenuItem::ApplyToEntity(bool /*isForward*/, Entity& entity)
+void KillEntity(DebugMenuContext& /*context*/, bool /*isForward*/, Entity& entity)
 {
     if (IDamage* damage = entity.GetIDamage())
         damage->Kill();
 }
 
-void GiveEntityExperienceDebugMenuItem::ApplyToEntity(bool /*isForward*/, Entity& entity)
+void GiveEntityExperience(DebugMenuContext& /*context*/, bool /*isForward*/, Entity& entity)
 {
     ICapitalShip* ship = entity.GetICapitalShip();
     if (!ship || ship->GetExperienceLevel() >= ICapitalShip::maxExperienceLevel)
@@ -111,7 +117,7 @@ void GiveEntityExperienceDebugMenuItem::ApplyToEntity(bool /*isForward*/, Entity
     ship->SetExperiencePoints(constants.experienceLevelData[std::size_t(level)].experienceNeededForNextLevel);
 }
 
-void ColonizePlanetDebugMenuItem::ApplyToEntity(bool /*isForward*/, Entity& entity)
+void ColonizePlanet(DebugMenuContext& context, bool /*isForward*/, Entity& entity)
 {
     IPlanet* planet = entity.GetIPlanet();
     IPlayerOwned* owned = entity.GetIPlayerOwned();
@@ -131,7 +137,7 @@ void ColonizePlanetDebugMenuItem::ApplyToEntity(bool /*isForward*/, Entity& enti
     Colonize(*planet, recolonizingPlayerIndex, false);
 }
 
-void GiveEntityMaxPlanetUpgradesDebugMenuItem::ApplyToEntity(bool /*isForward*/, Entity& entity)
+void GiveEntityMaxPlanetUpgrades(DebugMenuContext& context, bool /*isForward*/, Entity& entity)
 {
     IPlanet* planet = entity.GetIPlanet();
     if (!planet)
@@ -146,7 +152,7 @@ void GiveEntityMaxPlanetUpgradesDebugMenuItem::ApplyToEntity(bool /*isForward*/,
     context.Post("%s now has max planet upgrades.", entity.GetDebugName());
 }
 
-void DoPhysicsTestBedDebugMenuItem::ApplyToEntity(bool /*isForward*/, Entity& entity)
+void DoPhysicsTestBed(DebugMenuContext& /*context*/, bool /*isForward*/, Entity& entity)
 {
     IShipPhysics* physics = entity.GetIShipPhysics();
     IOrder* orders = entity.GetIOrder();

@@ -15,19 +15,19 @@ constexpr float shakeDelay = 0.0f;
 
 } // namespace
 
-void StoreCameraPosDebugMenuItem::Activate(bool /*isForward*/)
+void StoreCameraPos(DebugMenuContext& context, bool /*isForward*/)
 {
     context.GetCamera().StorePosition();
     context.Post("Camera Position Stored.");
 }
 
-void ResetCameraAnglesDebugMenuItem::Activate(bool /*isForward*/)
+void ResetCameraAngles(DebugMenuContext& context, bool /*isForward*/)
 {
     context.GetCamera().ResetAngles();
     context.Post("Camera Angles Reset.");
 }
 
-void ShakeCameraDebugMenuItem::Activate(bool /*isForward*/)
+void ShakeCamera(DebugMenuContext& context, bool /*isForward*/)
 {
     if (Entity* source = context.GetSelection().GetPrimaryEntity())
         context.GetCamera().AddShake(*source, Vector3(), shakeRange, shakeStrength, shakeDelay);

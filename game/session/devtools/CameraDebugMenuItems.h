@@ -1,35 +1,17 @@
 #pragma once
 
-#include "game/session/devtools/ContextDebugMenuItem.h"
+// What the developer menu's items for the camera do: each is the function of a ContextDebugMenuItem.
 
 namespace Velk
 {
 
 class DebugMenuContext;
 
-class StoreCameraPosDebugMenuItem final : public ContextDebugMenuItem
-{
-public:
-    using ContextDebugMenuItem::ContextDebugMenuItem;
+void StoreCameraPos(DebugMenuContext& context, bool isForward);
 
-    void Activate(bool isForward) override;
-};
-
-class ResetCameraAnglesDebugMenuItem final : public ContextDebugMenuItem
-{
-public:
-    using ContextDebugMenuItem::ContextDebugMenuItem;
-
-    void Activate(bool isForward) override;
-};
+void ResetCameraAngles(DebugMenuContext& context, bool isForward);
 
 /// A shake from the selection's primary entity.
-class ShakeCameraDebugMenuItem final : public ContextDebugMenuItem
-{
-public:
-    using ContextDebugMenuItem::ContextDebugMenuItem;
-
-    void Activate(bool isForward) override;
-};
+void ShakeCamera(DebugMenuContext& context, bool isForward);
 
 } // namespace Velk

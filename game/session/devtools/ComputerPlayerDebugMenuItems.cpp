@@ -13,6 +13,9 @@ namespace Velk
 namespace
 {
 
+/// What each choice adds to the happiness, or takes off it.
+constexpr float happinessStep = 0.1f;
+
 /// Calls `visit` with each lobby player who plays, other than the active one, in slot order.
 template<class Visit>
 void ForEachOtherPlayer(const PlayerSystem& players, Visit visit)
@@ -27,9 +30,9 @@ void ForEachOtherPlayer(const PlayerSystem& players, Visit visit)
 
 } // namespace
 
-void AIGiveHappinessDebugMenuItem::Activate(bool isForward)
+void AIGiveHappiness(DebugMenuContext& context, bool isForward)
 {
-    context.ChangeSimulation([this, isForward](Galaxy& galaxy) {
+    context.ChangeSimulation([&context, isForward](Galaxy& galaxy) {
         const PlayerSystem& players = galaxy.GetPlayerSystem();
         const int activeIndex = players.GetActivePlayerIndex();
         if (!players.GetActivePlayer())
@@ -45,7 +48,7 @@ void AIGiveHappinessDebugMenuItem::Activate(bool isForward)
     });
 }
 
-void AIGiveQuestDebugMenuItem::Activate(bool /*isForward*/)
+void AIGiveQuest(DebugMenuContext& context, bool /*isForward*/)
 {
     context.ChangeSimulation([](Galaxy& galaxy) {
         const PlayerSystem& players = galaxy.GetPlayerSystem();
@@ -57,7 +60,7 @@ void AIGiveQuestDebugMenuItem::Activate(bool /*isForward*/)
     });
 }
 
-void AIForceSendHostileFleetArrivedTauntDebugMenuItem::Activate(bool /*isForward*/)
+void AIForceSendHostileFleetArrivedTaunt(DebugMenuContext& context, bool /*isForward*/)
 {
     const int ownerIndex = GetOwnerPlayerIndex(context.GetSelection().GetPrimaryEntity());
     if (ownerIndex == IPlayer::noIndex)

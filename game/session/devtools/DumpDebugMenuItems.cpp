@@ -63,12 +63,12 @@ void WriteMeshTextures(File& file, const Mesh& mesh)
 
 } // namespace
 
-void DumpMemoryDebugMenuItem::Activate(bool /*isForward*/)
+void DumpMemory(DebugMenuContext& context, bool /*isForward*/)
 {
     context.Post("Memory Dump Failed!");
 }
 
-void DumpWatchedFilesDebugMenuItem::Activate(bool /*isForward*/)
+void DumpWatchedFiles(DebugMenuContext& context, bool /*isForward*/)
 {
     const DynamicString path = GetDumpPath(u"Dump-WatchedFiles.txt");
     if (WatchedFiles::Get().SaveList(FilePath(path)))
@@ -77,7 +77,7 @@ void DumpWatchedFilesDebugMenuItem::Activate(bool /*isForward*/)
         context.Post("Watched Files Dump Failed!");
 }
 
-void DumpTexturesDebugMenuItem::Activate(bool /*isForward*/)
+void DumpTextures(DebugMenuContext& context, bool /*isForward*/)
 {
     const DynamicString path = GetDumpPath(u"Dump-Textures.txt");
     File file = File::Open(FilePath(path), FileMode::Write, FileType::Text);

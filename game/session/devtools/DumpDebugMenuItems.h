@@ -9,31 +9,13 @@ namespace Velk
 class DebugMenuContext;
 
 /// The memory dump, which this build cannot write: it always reports its failure.
-class DumpMemoryDebugMenuItem final : public ContextDebugMenuItem
-{
-public:
-    using ContextDebugMenuItem::ContextDebugMenuItem;
-
-    void Activate(bool isForward) override;
-};
+void DumpMemory(DebugMenuContext& context, bool isForward);
 
 /// The list of watched data files, in the order of their registration.
-class DumpWatchedFilesDebugMenuItem final : public ContextDebugMenuItem
-{
-public:
-    using ContextDebugMenuItem::ContextDebugMenuItem;
-
-    void Activate(bool isForward) override;
-};
+void DumpWatchedFiles(DebugMenuContext& context, bool isForward);
 
 /// The textures of the meshes drawn in the last frame, then every texture that the texture system holds.
-class DumpTexturesDebugMenuItem final : public ContextDebugMenuItem
-{
-public:
-    using ContextDebugMenuItem::ContextDebugMenuItem;
-
-    void Activate(bool isForward) override;
-};
+void DumpTextures(DebugMenuContext& context, bool isForward);
 
 /// Opens a file into which the 2D drawing of one group writes a line for each of its steps in the next frame; the
 /// frame's end closes it, so that it holds one frame.

@@ -12,7 +12,7 @@
 namespace Velk
 {
 
-void KillAllPiratesDebugMenuItem::Activate(bool /*isForward*/)
+void KillAllPirates(DebugMenuContext& context, bool /*isForward*/)
 {
     context.ChangeSimulation([](Galaxy& galaxy) {
         for (Entity* player : galaxy.GetPlayerSystem().GetNpcPlayers())
@@ -25,7 +25,7 @@ void KillAllPiratesDebugMenuItem::Activate(bool /*isForward*/)
     });
 }
 
-void SpawnPirateRaidDebugMenuItem::Activate(bool /*isForward*/)
+void SpawnPirateRaid(DebugMenuContext& context, bool /*isForward*/)
 {
     context.ChangeSimulation([](Galaxy& galaxy) { galaxy.GetPirateRaidSystem().EndCountdownNow(); });
 }
@@ -40,7 +40,8 @@ void GameOptionDebugMenuItem<Value>::Activate(bool isForward)
         const int count = int(Value::Count);
         value = Value((int(value) + (isForward ? 1 : count - 1)) % count);
         players.SetGameOptions(options);
-        OnChanged(galaxy, value);
+        if (onChanged)
+            onChanged(galaxy, value);
         context.Post(FormatText(message), EnumName(value));
     });
 }
@@ -48,7 +49,7 @@ void GameOptionDebugMenuItem<Value>::Activate(bool isForward)
 template class GameOptionDebugMenuItem<GameSpeed>;
 template class GameOptionDebugMenuItem<FleetSupply>;
 
-void ChangeShipPhysicsSpeedDebugMenuItem::OnChanged(Galaxy& galaxy, GameSpeed value)
+void SetGalaxyShipPhysicsSpeed(Galaxy& galaxy, GameSpeed value)
 {
     galaxy.SetShipPhysicsSpeed(value);
 }

@@ -14,6 +14,7 @@
 #include "game/session/devtools/ChangeSettingDebugMenuPage.h"
 #include "game/session/devtools/ChangeSkyboxDebugMenuPage.h"
 #include "game/session/devtools/ComputerPlayerDebugMenuItems.h"
+#include "game/session/devtools/ContextDebugMenuItem.h"
 #include "game/session/devtools/DebugMenuContext.h"
 #include "game/session/devtools/DumpDebugMenuItems.h"
 #include "game/session/devtools/ForceAllEntitiesDetectedDebugMenuItem.h"
@@ -94,51 +95,59 @@ private:
     ChangeSettingDebugMenuPage settings{*this};
 
     DumpMeshesDebugMenuItem dumpMeshes;
-    DumpMemoryDebugMenuItem dumpMemory{context, u"Dump Memory"};
-    DumpWatchedFilesDebugMenuItem dumpWatchedFiles{context, u"Dump Watched Files"};
+    ContextDebugMenuItem dumpMemory{context, u"Dump Memory", DumpMemory};
+    ContextDebugMenuItem dumpWatchedFiles{context, u"Dump Watched Files", DumpWatchedFiles};
     DumpRenderingDebugMenuItem dumpIconRendering{context, u"Dump Icon Rendering", u"Dump-IconRendering.txt"};
     DumpRenderingDebugMenuItem dumpIconOverlayRendering{context, u"Dump IconOverlay Rendering",
                                                         u"Dump-IconOverlayRendering.txt"};
     DumpRenderingDebugMenuItem dumpWindowRendering{context, u"Dump Window Rendering", u"Dump-WindowRendering.txt"};
-    DumpTexturesDebugMenuItem dumpTextures{context, u"Dump Textures"};
+    ContextDebugMenuItem dumpTextures{context, u"Dump Textures", DumpTextures};
 
-    StoreCameraPosDebugMenuItem storePosition{context, u"Store Position"};
-    ResetCameraAnglesDebugMenuItem resetAngles{context, u"Reset Angles"};
-    GivePlayerMaxResearchLevelsDebugMenuItem giveAllResearch{context, u"Give All Research"};
-    GivePlayerResourcesDebugMenuItem giveResources{context, u"Give Resources"};
-    GivePlayerCreditsDebugMenuItem giveCredits{context, u"Give Credits"};
-    GiveEntityMaxPlanetUpgradesDebugMenuItem giveAllPlanetUpgrades{context, u"Give All Planet Upgrades"};
-    SingleStepDebugMenuItem singleStep{context, u"Single Step"};
+    ContextDebugMenuItem storePosition{context, u"Store Position", StoreCameraPos};
+    ContextDebugMenuItem resetAngles{context, u"Reset Angles", ResetCameraAngles};
+    AllPlayersDebugMenuItem giveAllResearch{context, u"Give All Research", GivePlayerMaxResearchLevels};
+    AllPlayersDebugMenuItem giveResources{context, u"Give Resources", GivePlayerResources};
+    AllPlayersDebugMenuItem giveCredits{context, u"Give Credits", GivePlayerCredits};
+    AllSelectedEntitiesDebugMenuItem giveAllPlanetUpgrades{context, u"Give All Planet Upgrades",
+                                                           GiveEntityMaxPlanetUpgrades};
+    ContextDebugMenuItem singleStep{context, u"Single Step", SingleStep};
     AutoSingleStepDebugMenuItem autoSingleStep{context};
-    ChangeActivePlayerDebugMenuItem changeActivePlayer{context, u"Change Active Player"};
-    ChangeActivePlayerIsAIDebugMenuItem changeActivePlayerIsAi{context, u"Change Active Player IsAI"};
-    ChangePlayerRaceDebugMenuItem changeRace{context, u"Change Race"};
-    ChangePlayerColorDebugMenuItem changeColor{context, u"Change Color"};
-    ChangePlayerThemeDebugMenuItem changeTheme{context, u"Change Theme"};
-    ChangePlayerPictureDebugMenuItem changePicture{context, u"Change Picture"};
-    DamageEntityDebugMenuItem damage{context, u"Damage"};
-    KillEntityDebugMenuItem kill{context, u"Kill"};
-    GiveEntityExperienceDebugMenuItem giveExperience{context, u"Give Experience"};
-    ColonizePlanetDebugMenuItem colonizePlanet{context, u"Colonize Planet"};
-    KillAllPiratesDebugMenuItem killAllPirates{context, u"Kill All Pirates"};
-    SpawnPirateRaidDebugMenuItem spawnPirateRaid{context, u"Spawn Pirate Raid"};
-    ShakeCameraDebugMenuItem shakeCamera{context, u"Shake Camera"};
-    SetupQuickPlayDebugMenuItem setupQuickPlay{context, giveAllResearch, giveResources, giveCredits};
+    ContextDebugMenuItem changeActivePlayer{context, u"Change Active Player", ChangeActivePlayer};
+    ContextDebugMenuItem changeActivePlayerIsAi{context, u"Change Active Player IsAI", ChangeActivePlayerIsAI};
+    ContextDebugMenuItem changeRace{context, u"Change Race", ChangePlayerRace};
+    ContextDebugMenuItem changeColor{context, u"Change Color", ChangePlayerColor};
+    ContextDebugMenuItem changeTheme{context, u"Change Theme", ChangePlayerTheme};
+    ContextDebugMenuItem changePicture{context, u"Change Picture", ChangePlayerPicture};
+    AllSelectedEntitiesDebugMenuItem damage{context, u"Damage", DamageEntity};
+    AllSelectedEntitiesDebugMenuItem kill{context, u"Kill", KillEntity};
+    AllSelectedEntitiesDebugMenuItem giveExperience{context, u"Give Experience", GiveEntityExperience};
+    AllSelectedEntitiesDebugMenuItem colonizePlanet{context, u"Colonize Planet", ColonizePlanet};
+    ContextDebugMenuItem killAllPirates{context, u"Kill All Pirates", KillAllPirates};
+    ContextDebugMenuItem spawnPirateRaid{context, u"Spawn Pirate Raid", SpawnPirateRaid};
+    ContextDebugMenuItem shakeCamera{context, u"Shake Camera", ShakeCamera};
+    SetupQuickPlayDebugMenuItem setupQuickPlay{context};
     PlaySoundStressTestDebugMenuItem playStressTest;
-    DoPhysicsTestBedDebugMenuItem physicsTestBed{context, u"Physics Drifting testbed"};
-    AIGiveHappinessDebugMenuItem giveHappiness{context, u"Give Happiness"};
-    AIGiveQuestDebugMenuItem giveQuest{context, u"Give Quest"};
-    AIForceSendHostileFleetArrivedTauntDebugMenuItem sendTaunt{context, u"Send Taunt"};
+    AllSelectedEntitiesDebugMenuItem physicsTestBed{context, u"Physics Drifting testbed", DoPhysicsTestBed};
+    ContextDebugMenuItem giveHappiness{context, u"Give Happiness", AIGiveHappiness};
+    ContextDebugMenuItem giveQuest{context, u"Give Quest", AIGiveQuest};
+    ContextDebugMenuItem sendTaunt{context, u"Send Taunt", AIForceSendHostileFleetArrivedTaunt};
     ForceEscapeMenuNetworkStatusActionDebugMenuItem forceEscapeMenuNetworkStatusAction{
         DebugSwitches::Get().forceEscapeMenuNetworkStatusAction};
     ShowLoadScreenDebugMenuItem showLoadScreen;
     ResetEntityCreateCountsDebugMenuItem resetEntityCreateCounts;
-    ChangeBuildSpeedDebugMenuItem changeBuildSpeed{context};
-    ChangeCultureSpeedDebugMenuItem changeCultureSpeed{context};
-    ChangeResearchSpeedDebugMenuItem changeResearchSpeed{context};
-    ChangeIncomeSpeedDebugMenuItem changeIncomeSpeed{context};
-    ChangeShipPhysicsSpeedDebugMenuItem changeShipPhysicsSpeed{context};
-    ChangeFleetSupplyScalarDebugMenuItem changeFleetSupplyScalar{context};
+    GameOptionDebugMenuItem<GameSpeed> changeBuildSpeed{context, u"Change Build Speed", &GameOptions::buildSpeed,
+                                                        "BuildSpeed changed to %s"};
+    GameOptionDebugMenuItem<GameSpeed> changeCultureSpeed{context, u"Change Culture Speed", &GameOptions::cultureSpeed,
+                                                          "CultureSpeed changed to %s"};
+    GameOptionDebugMenuItem<GameSpeed> changeResearchSpeed{context, u"Change Research Speed",
+                                                           &GameOptions::researchSpeed, "ResearchSpeed changed to %s"};
+    GameOptionDebugMenuItem<GameSpeed> changeIncomeSpeed{context, u"Change Income Rate Speed",
+                                                         &GameOptions::incomeSpeed, "IncomeSpeed changed to %s"};
+    GameOptionDebugMenuItem<GameSpeed> changeShipPhysicsSpeed{
+        context, u"Change Ship Physics Speed", &GameOptions::shipPhysicsSpeed, "ShipPhysicsSpeed changed to %s",
+        SetGalaxyShipPhysicsSpeed};
+    GameOptionDebugMenuItem<FleetSupply> changeFleetSupplyScalar{
+        context, u"Change Fleet Supply Scalar", &GameOptions::fleetSupplyScalar, "FleetSupplyScalar changed to %s"};
 
     /// One for each switch of DebugSwitches, in the order of its table; "All Entities Detected" is its own kind.
     DynamicVector<std::unique_ptr<BoolDebugMenuItem>> switches;

@@ -26,7 +26,7 @@ void QueueSingleStepIfPaused(Game& game)
 
 } // namespace
 
-void SingleStepDebugMenuItem::Activate(bool /*isForward*/)
+void SingleStep(DebugMenuContext& context, bool /*isForward*/)
 {
     QueueSingleStepIfPaused(context.GetGame());
 }
@@ -66,11 +66,11 @@ void SetupQuickPlayDebugMenuItem::Activate(bool isForward)
         Entity* player = galaxy.GetPlayerSystem().GetActivePlayer();
         if (!player)
             return;
-        giveAllResearch.ApplyToPlayer(isForward, *player);
+        GivePlayerMaxResearchLevels(context, isForward, *player);
         for (int gift = 0; gift < quickPlayGifts; ++gift)
-            giveResources.ApplyToPlayer(isForward, *player);
+            GivePlayerResources(context, isForward, *player);
         for (int gift = 0; gift < quickPlayGifts; ++gift)
-            giveCredits.ApplyToPlayer(isForward, *player);
+            GivePlayerCredits(context, isForward, *player);
     });
 }
 

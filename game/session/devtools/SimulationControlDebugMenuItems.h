@@ -5,17 +5,10 @@
 namespace Velk
 {
 
-class AllPlayersDebugMenuItem;
 class DebugMenuContext;
 
 /// One tick more while the game is paused.
-class SingleStepDebugMenuItem final : public ContextDebugMenuItem
-{
-public:
-    using ContextDebugMenuItem::ContextDebugMenuItem;
-
-    void Activate(bool isForward) override;
-};
+void SingleStep(DebugMenuContext& context, bool isForward);
 
 /// While its page is open and the game paused, a single step each time that the rate's real seconds have passed.
 class AutoSingleStepDebugMenuItem final : public DebugMenuItem2
@@ -43,20 +36,15 @@ private:
 class SetupQuickPlayDebugMenuItem final : public DebugMenuItem2
 {
 public:
-    /// The items are borrowed: their changes for one player are this one's too.
-    SetupQuickPlayDebugMenuItem(DebugMenuContext& context, AllPlayersDebugMenuItem& giveAllResearch,
-                                AllPlayersDebugMenuItem& giveResources, AllPlayersDebugMenuItem& giveCredits)
-        : DebugMenuItem2(u"Setup Quick Play"), context(context), giveAllResearch(giveAllResearch),
-          giveResources(giveResources), giveCredits(giveCredits)
+    /// Borrowed.
+    explicit SetupQuickPlayDebugMenuItem(DebugMenuContext& context)
+        : DebugMenuItem2(u"Setup Quick Play"), context(context)
     {}
 
     void Activate(bool isForward) override;
 
 private:
     DebugMenuContext& context;
-    AllPlayersDebugMenuItem& giveAllResearch;
-    AllPlayersDebugMenuItem& giveResources;
-    AllPlayersDebugMenuItem& giveCredits;
 };
 
 } // namespace Velk
