@@ -924,7 +924,7 @@ press Esc
 wait-for EscapeMenuScreen shown
 press Esc
 wait-for EscapeMenuScreen hidden
-drag 620 335 690 378
+drag 634 352 646 364
 frames 3
 tell BottomWindow
 press A

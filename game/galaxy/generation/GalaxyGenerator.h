@@ -101,6 +101,8 @@ public:
     bool EvaluateSpawnCondition(const GalaxyScenarioItemSpawnCondition& condition, Entity& planet);
     void AddScenarioPlanetItem(StringView itemDesignName, Entity& planet, int ownerIndex);
     Entity* AddPlanetModule(const EntityDef& module, Entity& planet);
+    /// Where a module that the scenario gives the planet stands; the out position is written only when one is found.
+    bool FindStartingModulePosition(Entity& planet, const EntityDefName& name, GalaxyPosition& out);
     Entity* AddCapitalShip(Entity& planet, const EntityDef& ship, int ownerIndex);
     Entity* AddFrigate(Entity& planet, const EntityDef& ship, int ownerIndex);
     Entity* AddPlanetBonus(Entity& planet, const EntityDefName& bonusDefinitionName);

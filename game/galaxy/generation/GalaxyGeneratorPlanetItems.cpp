@@ -5,6 +5,7 @@
 #include "game/entity/Entity.h"
 #include "game/entity/EntityDef.h"
 #include "game/entity/EntitySystem.h"
+#include "game/entity/IChild.h"
 #include "game/entity/IParent.h"
 #include "game/entity/IPlayerOwned.h"
 #include "game/entity/ISpatial.h"
@@ -65,6 +66,20 @@ Entity* TakeRandomEntry(DynamicVector<Entity*>& list, RandomStream& stream)
     Entity* entry = list[index];
     list.RemoveAt(index);
     return entry;
+}
+
+/// A home stands above the first stage of its home path.
+bool IsHomePlanet(Entity& planet)
+{
+    return planet.GetIPlanet()->GetUpgrade().GetPath(PlanetUpgradePathType::Home).GetCurrentStage() > 0;
+}
+
+/// The star that the planet circles, if it has a place.
+Entity* FindStarOf(Entity& planet)
+{
+    const IChild* child = planet.GetIChild();
+    Entity* parent = child ? child->GetParent() : nullptr;
+    return parent && parent->GetEntityType() == EntityType::Star && parent->GetISpatial() ? parent : nullptr;
 }
 
 /// The module kind as the planet's owner would build it.
@@ -261,7 +276,7 @@ Entity* GalaxyGenerator::AddPlanetModule(const EntityDef& module, Entity& planet
     if (modules.NeedsPlacementPosition(name))
     {
         GalaxyPosition position;
-        if (modules.FindModulePosition(position, stream, name))
+        if (FindStartingModulePosition(planet, name, position))
             entity = modules.BuildModule(position, nullptr, name, true, false);
     }
     else if (const IPlanetModule* prototype = FindModulePrototype(name, planet))
@@ -272,6 +287,18 @@ Entity* GalaxyGenerator::AddPlanetModule(const EntityDef& module, Entity& planet
     }
     galaxy.FlushAddedEntities();
     return entity;
+}
+
+bool GalaxyGenerator::FindStartingModulePosition(Entity& planet, const EntityDefName& name, GalaxyPosition& out)
+{
+    // The camera starts on a home's first module and looks along its star's forward axis: from the star's side of
+    // the planet, close in, it sees the planet's lit face wherever the star stands.
+    const PlanetModules& modules = planet.GetIPlanet()->GetModules();
+    Entity* star = FindStarOf(planet);
+    if (!star || !modules.GetAllModules().IsEmpty() || !IsHomePlanet(planet))
+        return modules.FindModulePosition(out, stream, name);
+    const GalaxyPosition anchor = modules.GetInnerRingPointToward(star->GetISpatial()->GetBasis().position);
+    return modules.FindModulePositionFrom(anchor, out, stream, name);
 }
 
 Entity* GalaxyGenerator::AddCapitalShip(Entity& planet, const EntityDef& ship, int ownerIndex)
@@ -367,9 +394,7 @@ void GalaxyGenerator::AddRandomPlanetItems(float artifactDensity, float bonusDen
     DynamicVector<Entity*> candidates;
     for (const GeneratedPlanet& generated : generatedPlanets)
     {
-        const bool isHome =
-            generated.planet->GetIPlanet()->GetUpgrade().GetPath(PlanetUpgradePathType::Home).GetCurrentStage() > 0;
-        if (generated.planet->GetIPlanet()->GetDefinition().isColonizable && !isHome)
+        if (generated.planet->GetIPlanet()->GetDefinition().isColonizable && !IsHomePlanet(*generated.planet))
             candidates.PushBack(generated.planet);
     }
 

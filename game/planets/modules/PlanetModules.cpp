@@ -441,6 +441,12 @@ bool PlanetModules::IsValidModulePosition(const GalaxyPosition& position, const 
 
 bool PlanetModules::FindModulePosition(GalaxyPosition& out, RandomStream& random, const EntityDefName& name) const
 {
+    return FindModulePositionFrom(ChooseModulePlacementAnchor(planet, name), out, random, name);
+}
+
+bool PlanetModules::FindModulePositionFrom(const GalaxyPosition& anchor, GalaxyPosition& out, RandomStream& random,
+                                           const EntityDefName& name) const
+{
     const Entity* prototype = ResolvePrototype(name);
     const float moduleRadius = prototype ? GetSpatialRadius(*prototype) : 0.0f;
     const double step = 2.0 * (double(moduleRadius) + GameplayConstantsSystem::Get().planetData.placementRadiusOffset);
@@ -450,7 +456,7 @@ bool PlanetModules::FindModulePosition(GalaxyPosition& out, RandomStream& random
     const Matrix33 initialRotation = body ? body->GetInitialRotation() : Matrix33();
     const GalaxyPosition& centre = GetPosition(planet);
 
-    GalaxyPosition position = ChooseModulePlacementAnchor(planet, name);
+    GalaxyPosition position = anchor;
     for (int attempt = 0; attempt < approachTries; ++attempt)
     {
         if (IsValidModulePosition(position, name))
@@ -510,6 +516,16 @@ GalaxyPosition PlanetModules::GetPositionOnModuleRing(RandomStream& random, floa
     position.sectorPosition = position.sectorPosition + direction * float(double(GetInnerPlacementRadius()) + beyond);
     position.Normalize();
     return position;
+}
+
+GalaxyPosition PlanetModules::GetInnerRingPointToward(const GalaxyPosition& position) const
+{
+    const GalaxyPosition& centre = GetPosition(planet);
+    const ISpatial* spatial = planet.GetISpatial();
+    const Vector3 up = spatial ? spatial->GetBasis().rotation.up : Vector3::UnitY();
+    const Vector3 toward = GalaxyPosition::GetVectorToAbsolute(centre, position);
+    const Vector3 flat = (toward - up * Vector3::DotProduct(toward, up)).GetNormalized();
+    return centre.Add(flat * GetInnerPlacementRadius());
 }
 
 GalaxyBasis PlanetModules::ComputeModuleBasis(const GalaxyPosition& position, const EntityDefName& name) const

@@ -121,6 +121,12 @@ public:
     /// A valid position near the one suggested, or anywhere on the ring; the out position is written only when one is
     /// found.
     bool FindModulePosition(GalaxyPosition& out, RandomStream& random, const EntityDefName& name) const;
+    /// The same search, from the anchor given rather than the one that the module's role suggests.
+    bool FindModulePositionFrom(const GalaxyPosition& anchor, GalaxyPosition& out, RandomStream& random,
+                                const EntityDefName& name) const;
+
+    /// On the inner edge of the ring, in the planet's plane, in the direction of the position.
+    GalaxyPosition GetInnerRingPointToward(const GalaxyPosition& position) const;
 
     /// On the ring, between the fractions `low` and `high` of its width.
     GalaxyPosition GetRandomModulePosition(RandomStream& random, float low, float high) const;

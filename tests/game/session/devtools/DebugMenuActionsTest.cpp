@@ -641,7 +641,7 @@ TEST_F(DebugMenuActionsTest, ThePhysicsTestBedRestartsAShipInFrontOfItsPlanetsFa
     EXPECT_EQ(ship->GetIOrder()->GetOrderSegments().GetCount(), orders);
 
     Entity* factory = planet->GetIPlanet()->GetModules().BuildModule(
-        planet->GetISpatial()->GetBasis().position.Add(Vector3(9000.0f, 0.0f, 0.0f)), nullptr,
+        planet->GetISpatial()->GetBasis().position.Add(Vector3(0.0f, 0.0f, 9000.0f)), nullptr,
         EntityDefName(u"PlanetModuleTechCapitalShipFactory"), true, false);
     ASSERT_TRUE(factory);
     GetGalaxy().FlushAddedEntities();
