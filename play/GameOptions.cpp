@@ -1,6 +1,7 @@
 #include "play/GameOptions.h"
 
 #include "game/player/records/PerNormalPlayerArray.h"
+#include "game/rules/GameClock.h"
 
 #include <algorithm>
 #include <charconv>
@@ -206,8 +207,8 @@ const std::map<std::string_view, TakeValue>& GetValueOptions()
          }},
         {"--load", [](GameProgramOptions& o, std::string_view v) { return TakeFileName(o.loadName, v); }},
         {"--playback", [](GameProgramOptions& o, std::string_view v) { return TakeFileName(o.playbackName, v); }},
-        {"--until-tick",
-         [](GameProgramOptions& o, std::string_view v) { return TakeCount(o.untilTick, v, 0, 1 << 30); }},
+        {"--until-tick", [](GameProgramOptions& o,
+                            std::string_view v) { return TakeCount(o.untilTick, v, 0, GameClock::longestGameTicks); }},
         {"--save-at", [](GameProgramOptions& o,
                          std::string_view v) { return AddAtTick(o.saves, v) && IsFileName(o.saves.back().name); }},
         {"--record", [](GameProgramOptions& o, std::string_view v) { return TakeFileName(o.recordName, v); }},

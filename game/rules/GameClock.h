@@ -18,6 +18,10 @@ public:
     /// The ticks of a second of game time, as the game tells it.
     static constexpr int ticksPerSecond = 100;
 
+    /// The latest tick that a game is played to an end at, some 124 days of game time, and the latest that a saved
+    /// game may hold: one loaded there still counts as many ticks again before its tick would overflow.
+    static constexpr int longestGameTicks = 1 << 30;
+
     GameClock();
     ~GameClock() override;
 

@@ -378,6 +378,7 @@ bool GameSaves::ReadGameFile(StringView path, std::string_view kind, const std::
         if (archive)
         {
             heldReports = &reports;
+            archive->SetFiniteNumbersRequired(true);
             const ReadingPlace reading(*archive);
             Fields fields = Fields::Reading(*archive);
             if (ReadBody(fields))
@@ -515,7 +516,7 @@ bool GameSaves::ReadBody(Fields& fields)
 
     int tick = -1;
     double seconds = -1.0;
-    fields("gameTick", tick);
+    fields("gameTick", tick, NotNegativeUpTo(GameClock::longestGameTicks));
     fields("gameSeconds", seconds);
     GameClock::Get().Reset(tick, seconds);
 

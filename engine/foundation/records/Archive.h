@@ -122,6 +122,11 @@ public:
     void SetReadingInPlace(bool isOn) { isReadingInPlace = isOn; }
     bool IsReadingInPlace() const { return isReadingInPlace; }
 
+    /// While it is on, a number that is read as NaN or an infinity is reported where it stands: the state of a game
+    /// holds none, and a step that took one would spread it to all that the step touches.
+    void SetFiniteNumbersRequired(bool isOn) { areFiniteNumbersRequired = isOn; }
+    bool AreFiniteNumbersRequired() const { return areFiniteNumbersRequired; }
+
 protected:
     /// Where an archive keeps account of what it did not keep.
     virtual void OnUnkeptValue(Label label);
@@ -139,6 +144,7 @@ private:
     int absentItemCount = 0;    ///< Items that a count promised and the input did not hold.
     bool hasBrokenList = false; ///< Once set, every list reads as empty.
     bool isReadingInPlace = false;
+    bool areFiniteNumbersRequired = false;
     int unkeptValueCount = 0;
 };
 

@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -50,10 +51,12 @@ bool IsAscii(std::string_view text)
 
 void Fields::operator()(Label label, float& value, const ValueBounds& bounds)
 {
+    if (!isReading)
+        return (*this)(label, value);
+    // The bounds hold no NaN or infinity, so they say all that is wrong with one.
     const int unkeptValuesBefore = archive.GetUnkeptValueCount();
-    (*this)(label, value);
-    if (isReading)
-        CheckBounds(label, value, Format("%g", value), bounds, unkeptValuesBefore);
+    archive.ReadFloat(label, value);
+    CheckBounds(label, value, Format("%g", value), bounds, unkeptValuesBefore);
 }
 
 void Fields::operator()(Label label, int& value, const ValueBounds& bounds)
@@ -74,6 +77,23 @@ void Fields::CheckBounds(Label label, double value, StringView valueText, const 
         ReportError("%s is %s, which the game cannot take; it must be %s.\n", label, valueText, bounds.Describe());
 }
 
+void Fields::ReportIfNotFinite(Label label, std::span<const float> numbers)
+{
+    const auto unfit = std::ranges::find_if_not(numbers, [](float number) { return std::isfinite(number); });
+    if (unfit == numbers.end())
+        return;
+    if (numbers.size() == 1)
+        ReportError("%s is %g, which the game cannot take; it must be a finite number.\n", label, *unfit);
+    else
+        ReportError("%s holds %g, which the game cannot take; each of its numbers must be finite.\n", label, *unfit);
+}
+
+void Fields::ReportIfNotFinite(Label label, double number)
+{
+    if (!std::isfinite(number))
+        ReportError("%s is %g, which the game cannot take; it must be a finite number.\n", label, number);
+}
+
 void Fields::operator()(Label label, std::uint32_t& value)
 {
     if (raw)
@@ -85,14 +105,21 @@ void Fields::operator()(Label label, double& value)
 {
     if (raw)
         return PutRaw(value);
-    isReading ? archive.ReadDouble(label, value) : archive.WriteDouble(label, value);
+    if (!isReading)
+        return archive.WriteDouble(label, value);
+    archive.ReadDouble(label, value);
+    if (archive.AreFiniteNumbersRequired())
+        ReportIfNotFinite(label, value);
 }
 
 void Fields::operator()(Label label, Color& value)
 {
     if (raw)
         return PutRaw(value);
-    isReading ? archive.ReadColor(label, value) : archive.WriteColor(label, value);
+    if (!isReading)
+        return archive.WriteColor(label, value);
+    archive.ReadColor(label, value);
+    CheckFinite(label, value);
 }
 
 void Fields::operator()(Label label, Point& value)
@@ -120,21 +147,30 @@ void Fields::operator()(Label label, Quaternion& value)
 {
     if (raw)
         return PutRaw(value);
-    isReading ? archive.ReadQuaternion(label, value) : archive.WriteQuaternion(label, value);
+    if (!isReading)
+        return archive.WriteQuaternion(label, value);
+    archive.ReadQuaternion(label, value);
+    CheckFinite(label, value);
 }
 
 void Fields::operator()(Label label, Matrix33& value)
 {
     if (raw)
         return PutRaw(value);
-    isReading ? archive.ReadMatrix33(label, value) : archive.WriteMatrix33(label, value);
+    if (!isReading)
+        return archive.WriteMatrix33(label, value);
+    archive.ReadMatrix33(label, value);
+    CheckFinite(label, value);
 }
 
 void Fields::operator()(Label label, Matrix44& value)
 {
     if (raw)
         return PutRaw(value);
-    isReading ? archive.ReadMatrix44(label, value) : archive.WriteMatrix44(label, value);
+    if (!isReading)
+        return archive.WriteMatrix44(label, value);
+    archive.ReadMatrix44(label, value);
+    CheckFinite(label, value);
 }
 
 void Fields::operator()(Label label, StringBuffer text)

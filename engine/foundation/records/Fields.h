@@ -13,6 +13,8 @@
 #include "engine/foundation/records/Record.h"
 #include "engine/foundation/records/ValueBounds.h"
 
+#include <array>
+#include <bit>
 #include <concepts>
 #include <cstdint>
 #include <iterator>
@@ -92,15 +94,25 @@ public:
             *sum += CalculateCheckSumOfFloat(value);
         else if (raw)
             PutRaw(value);
+        else if (!isReading)
+            archive.WriteFloat(label, value);
         else
-            isReading ? archive.ReadFloat(label, value) : archive.WriteFloat(label, value);
+        {
+            archive.ReadFloat(label, value);
+            CheckFinite(label, value);
+        }
     }
     void operator()(Label label, Vector3& value)
     {
         if (raw)
             PutRaw(value);
+        else if (!isReading)
+            archive.WriteVector3(label, value);
         else
-            isReading ? archive.ReadVector3(label, value) : archive.WriteVector3(label, value);
+        {
+            archive.ReadVector3(label, value);
+            CheckFinite(label, value);
+        }
     }
     /// A number that the game divides, builds or sizes by: a read that lies beyond the bounds, or that is not written
     /// as a number, is reported where it stands. Writing and summing are as for any number.
@@ -345,6 +357,16 @@ private:
 
     void CheckBounds(Label label, double value, StringView valueText, const ValueBounds& bounds,
                      int unkeptValuesBefore);
+
+    /// Where the archive requires finite numbers: a value of floats that holds NaN or an infinity is reported.
+    template<class T>
+    void CheckFinite(Label label, const T& value)
+    {
+        if (archive.AreFiniteNumbersRequired())
+            ReportIfNotFinite(label, std::bit_cast<std::array<float, sizeof(T) / sizeof(float)>>(value));
+    }
+    void ReportIfNotFinite(Label label, std::span<const float> numbers);
+    void ReportIfNotFinite(Label label, double number);
 
     int ReadName(Label label, NameTable names);
     void WriteName(Label label, std::string_view name);

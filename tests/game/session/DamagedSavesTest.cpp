@@ -373,7 +373,7 @@ TEST_F(DamagedSavesTest, AnEditedValueIsRefusedWhereThePlayCannotHoldItAndPlaysW
     struct Case
     {
         const char* place;
-        std::string from; ///< The first line of the save that holds it, from its label on.
+        std::string from; ///< The first place of the save that holds it: its last line is replaced from there on.
         std::string to;
         std::string report; ///< Empty where the game plays.
         bool isEveryLine = false;
@@ -395,6 +395,31 @@ TEST_F(DamagedSavesTest, AnEditedValueIsRefusedWhereThePlayCannotHoldItAndPlaysW
          "CurrentShieldPoints is nan, which the game cannot take"},
         {"the antimatter of a ship, below none", "CurrentAntiMatter ", "CurrentAntiMatter -5.00 Bits=-1063256064",
          "CurrentAntiMatter is -5, which the game cannot take"},
+        {"the place of an entity in its sector, infinite", "\n\t\t\tSectorPosition [",
+         "\t\t\tSectorPosition [ inf 0.00 0.00 ] Bits=[ 2139095040 , 0 , 0 ]",
+         "SectorPosition holds inf, which the game cannot take"},
+        {"the turn of an entity's basis, not a number", "\n\t\tRot\n\t\t\t [",
+         "\t\t\t [ nan 0.00 0.00 ] Bits=[ 2143289344 , 0 , 0 ]", "Rot holds nan, which the game cannot take"},
+        {"the velocity of a ship, not a number", "linearVelocity ",
+         "linearVelocity [ 0.00 nan 0.00 ] Bits=[ 0 , 2143289344 , 0 ]",
+         "linearVelocity holds nan, which the game cannot take"},
+        {"the start of a buff, infinite", "startTime ", "startTime inf Bits=2139095040",
+         "startTime is inf, which the game cannot take"},
+        {"the range of a buff, below every number", "\trange ", "\trange -inf Bits=-8388608",
+         "range is -inf, which the game cannot take"},
+        {"the expiry of a ship's shield bonus, not a number", "ExpiryTime ", "ExpiryTime nan Bits=2143289344",
+         "ExpiryTime is nan, which the game cannot take"},
+        {"the shield bonus of a ship, not a number", "shieldBonus ", "shieldBonus nan Bits=2143289344",
+         "shieldBonus is nan, which the game cannot take"},
+        {"the damage that a ship has still to take, infinite", "totalPendingDamage ",
+         "totalPendingDamage inf Bits=2139095040", "totalPendingDamage is inf, which the game cannot take"},
+        {"the game's time, not a number", "gameSeconds ", "gameSeconds nan Bits=9221120237041090560",
+         "gameSeconds is nan, which the game cannot take"},
+        {"the tick of the game, the last that its count holds, which the next tick passes", "gameTick ",
+         "gameTick 2147483647", "gameTick is 2147483647, which the game cannot take"},
+        {"the tick of the game, before its start", "gameTick ", "gameTick -5",
+         "gameTick is -5, which the game cannot take"},
+        {"the tick of the game, the latest that a game is played to", "gameTick ", "gameTick 1073741824", ""},
     };
     for (const Case& test : cases)
     {
@@ -402,6 +427,7 @@ TEST_F(DamagedSavesTest, AnEditedValueIsRefusedWhereThePlayCannotHoldItAndPlaysW
         std::string edited = whole;
         for (std::size_t at = edited.find(test.from); at != std::string::npos; at = edited.find(test.from, at + 1))
         {
+            at += test.from.rfind('\n') + 1;
             edited.replace(at, edited.find('\n', at) - at, test.to);
             if (!test.isEveryLine)
                 break;
