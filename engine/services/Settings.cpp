@@ -93,8 +93,16 @@ void HoldToBounds(std::string_view name, const BoundedSetting<T>& setting, Varia
                       FormatNumber(setting.least), FormatNumber(setting.most), FormatNumber(usable));
 }
 
-/// A string or a flag can be read only as what it is.
-void HoldToBounds(std::string_view, auto, Variant&, bool) {}
+/// A flag that is written as neither TRUE nor FALSE keeps what it held, and says so.
+void HoldToBounds(std::string_view name, bool, const Variant& value, bool isMisread)
+{
+    if (isMisread)
+        ReportWarning("The setting %s is not written as TRUE or FALSE: %s is used.\n", name,
+                      value.As<bool>() ? "TRUE" : "FALSE");
+}
+
+/// A string can be read only as what it is.
+void HoldToBounds(std::string_view, StringView, const Variant&, bool) {}
 
 } // namespace
 

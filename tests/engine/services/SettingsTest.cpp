@@ -16,6 +16,7 @@ using testing::ElementsAreArray;
 using testing::EndsWith;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::UnorderedElementsAre;
 
 class Listener final : public SettingsCallback
 {
@@ -215,6 +216,34 @@ TEST_F(SettingsTest, NumbersBeyondTheirBoundsAreHeldToThemWithAReport)
         const std::vector<std::string> errors = TakeErrors();
         EXPECT_EQ(errors.size(), test.report ? 1u : 0u);
         EXPECT_THAT(errors, testing::Each(HasSubstr(test.report ? test.report : "")));
+    }
+}
+
+// A flag of the file that is written as neither TRUE nor FALSE keeps what it held, with a line that says so.
+TEST_F(SettingsTest, AFlagWrittenAsNeitherTrueNorFalseKeepsItsValueWithAReport)
+{
+    Settings::Get().Save();
+    const std::string defaults = ReadWholeFile(file);
+    for (const char* written : {"2", "-1", "nan", "yes"})
+    {
+        SCOPED_TRACE(written);
+        std::string edited = defaults;
+        for (const std::string_view label : {"ShowNames", "IsAutoSaveOn"})
+        {
+            const std::size_t start = edited.find("\n" + std::string(label) + " ") + 1;
+            edited.replace(start, edited.find('\n', start) - start, std::string(label) + " " + written);
+        }
+        WriteWholeFile(file, edited);
+
+        Restart();
+        Settings& settings = Settings::Get();
+        settings.Load();
+        EXPECT_FALSE(settings.GetBool(ShowNames));
+        EXPECT_TRUE(settings.GetBool(IsAutoSaveOn));
+        EXPECT_THAT(TakeErrors(),
+                    UnorderedElementsAre(HasSubstr("The setting ShowNames is not written as TRUE or FALSE: FALSE is used."),
+                                         HasSubstr("The setting IsAutoSaveOn is not written as TRUE or FALSE: TRUE is "
+                                                   "used.")));
     }
 }
 
