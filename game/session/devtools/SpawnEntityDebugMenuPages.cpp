@@ -30,6 +30,9 @@ namespace Velk
 namespace
 {
 
+/// The shell that the developer fires.
+constexpr StringView shellDefName = u"CannonShellTech";
+
 StringView GetKindName(SpawnShipKind kind)
 {
     return kind == SpawnShipKind::CapitalShip ? u"CapitalShip" : u"Frigate";
@@ -214,7 +217,7 @@ SpawnPlanetBonusPage::SpawnPlanetBonusPage(DebugMenu2& menu, DebugMenuContext& c
     }
 }
 
-void SpawnCannonShellDebugMenuItem::Activate(bool /*isForward*/)
+void SpawnCannonShell(DebugMenuContext& context, bool /*isForward*/)
 {
     const std::span<Entity* const> selected = context.GetSelection().GetEntities();
     const Entity* from = selected.size() >= 2 ? FindPlanetOf(selected[0]) : nullptr;
@@ -232,7 +235,7 @@ void SpawnCannonShellDebugMenuItem::Activate(bool /*isForward*/)
     });
 }
 
-void SpawnAllDebrisDebugMenuItem::Activate(bool /*isForward*/)
+void SpawnAllDebris(DebugMenuContext& context, bool /*isForward*/)
 {
     const Entity* source = context.GetSelection().GetPrimaryEntity();
     if (!source)
@@ -250,8 +253,8 @@ SpawnEntitySelectEntityTypePage::SpawnEntitySelectEntityTypePage(DebugMenu2& men
                                                                  const SpawnOwnerChoice& owner)
     : DebugMenuPage(menu), context(context), owner(owner),
       capitalShips(menu, context, owner, SpawnShipKind::CapitalShip),
-      frigates(menu, context, owner, SpawnShipKind::Frigate), planetBonuses(menu, context), cannonShell(context),
-      allDebris(context)
+      frigates(menu, context, owner, SpawnShipKind::Frigate), planetBonuses(menu, context),
+      cannonShell(context, u"Cannon Shell", SpawnCannonShell), allDebris(context, u"Spawn All Debris", SpawnAllDebris)
 {
     title.Format("%s - Select Entity Type", owner.name);
     for (DebugMenuItem2* item :

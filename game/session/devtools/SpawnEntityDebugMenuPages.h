@@ -122,27 +122,10 @@ private:
 };
 
 /// A shell from the planet of the first selected entity at that of the second.
-class SpawnCannonShellDebugMenuItem final : public ContextDebugMenuItem
-{
-public:
-    /// The shell that the developer fires.
-    static constexpr StringView shellDefName = u"CannonShellTech";
-
-    explicit SpawnCannonShellDebugMenuItem(DebugMenuContext& context) : ContextDebugMenuItem(context, u"Cannon Shell")
-    {}
-
-    void Activate(bool isForward) override;
-};
+void SpawnCannonShell(DebugMenuContext& context, bool isForward);
 
 /// At the selection's primary entity, one piece of every debris mesh that the races and the ships name.
-class SpawnAllDebrisDebugMenuItem final : public ContextDebugMenuItem
-{
-public:
-    explicit SpawnAllDebrisDebugMenuItem(DebugMenuContext& context) : ContextDebugMenuItem(context, u"Spawn All Debris")
-    {}
-
-    void Activate(bool isForward) override;
-};
+void SpawnAllDebris(DebugMenuContext& context, bool isForward);
 
 /// What can be spawned for one owner choice.
 class SpawnEntitySelectEntityTypePage final : public DebugMenuPage
@@ -164,8 +147,8 @@ private:
     SpawnShipSelectPlayerRacePage capitalShips;
     SpawnShipSelectPlayerRacePage frigates;
     SpawnPlanetBonusPage planetBonuses;
-    SpawnCannonShellDebugMenuItem cannonShell;
-    SpawnAllDebrisDebugMenuItem allDebris;
+    ContextDebugMenuItem cannonShell;
+    ContextDebugMenuItem allDebris;
 };
 
 /// "Active Player", "Random Player", then each lobby player who plays, listed afresh at each opening.
