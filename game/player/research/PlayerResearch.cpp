@@ -103,6 +103,7 @@ void PlayerResearch::CreateSubjects()
             continue;
         subject->GetIPlayerOwned()->SetPlayerIndex(ownerIndex);
         researchSubjects.PushBack(subject);
+        indexedSubjectCount = -1;
     }
     galaxy->FlushAddedEntities();
     RecalculateModifiers(false);
@@ -117,6 +118,7 @@ void PlayerResearch::RemoveSubjects()
         for (Entity* subject : researchSubjects)
             galaxy->RemoveEntity(*subject);
         researchSubjects.Clear();
+        indexedSubjectCount = -1;
         for (EntityList& queue : researchQueues)
             queue.Clear();
         galaxy->FlushRemovedEntities();
@@ -128,17 +130,47 @@ void PlayerResearch::OnEntityDestroyed(Entity& entity)
     if (!entity.GetIResearchSubject())
         return;
     researchSubjects.Remove(&entity);
+    indexedSubjectCount = -1;
     for (EntityList& queue : researchQueues)
         queue.RemoveIf([&](const Entity* queued) { return queued == &entity; });
 }
 
 Entity* PlayerResearch::FindResearchSubject(const EntityDefName& name) const
 {
-    name.ResolveIndex(EntitySystem::Get());
+    const int index = name.ResolveIndex(EntitySystem::Get());
+    if (index == EntityDefLookup::notFound)
+    {
+        for (Entity* subject : researchSubjects)
+            if (subject->GetDefinition().GetName() == name)
+                return subject;
+        return nullptr;
+    }
+
+    // A name of the manifest is equal to another exactly when their indexes are.
+    if (indexedSubjectCount != researchSubjects.GetCount())
+        IndexSubjects();
+    const auto byIndex = [](const IndexedSubject& entry, int wanted) { return entry.index < wanted; };
+    const IndexedSubject* found = std::lower_bound(indexedSubjects.begin(), indexedSubjects.end(), index, byIndex);
+    return found != indexedSubjects.end() && found->index == index ? found->subject : nullptr;
+}
+
+void PlayerResearch::IndexSubjects() const
+{
+    indexedSubjects.Clear();
+    const EntitySystem& system = EntitySystem::Get();
     for (Entity* subject : researchSubjects)
-        if (subject->GetDefinition().GetName() == name)
-            return subject;
-    return nullptr;
+    {
+        const int index = subject->GetDefinition().GetName().ResolveIndex(system);
+        if (index != EntityDefLookup::notFound)
+            indexedSubjects.PushBack({index, subject});
+    }
+    // Stable, so that of a repeated index the first subject of the list comes first.
+    std::stable_sort(indexedSubjects.begin(), indexedSubjects.end(),
+                     [](const IndexedSubject& a, const IndexedSubject& b) { return a.index < b.index; });
+    auto last = std::unique(indexedSubjects.begin(), indexedSubjects.end(),
+                            [](const IndexedSubject& a, const IndexedSubject& b) { return a.index == b.index; });
+    indexedSubjects.Resize(int(last - indexedSubjects.begin()));
+    indexedSubjectCount = researchSubjects.GetCount();
 }
 
 void PlayerResearch::RefreshFieldInfos()
@@ -446,7 +478,10 @@ void PlayerResearch::DescribeState(Fields& fields)
     for (ResearchField field : EnumValues<ResearchField>())
         fields(EnumName(field), fieldInfos[field]);
     if (fields.IsReading())
+    {
         researchSubjects.Clear();
+        indexedSubjectCount = -1;
+    }
     fields("researchSubjectCount", ArchivableEntityPtrList(researchSubjects, EntityKinds::researchSubject));
     for (ResearchField field : EnumValues<ResearchField>())
     {

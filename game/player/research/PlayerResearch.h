@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/foundation/containers/DynamicVector.h"
 #include "engine/foundation/containers/EnumArray.h"
 #include "engine/foundation/containers/FixedArray.h"
 #include "engine/foundation/records/Record.h"
@@ -161,8 +162,20 @@ private:
     void ForEachFleetLevelSubject(ResearchFloatModifierType keyType, Visit visit) const;
     bool CanBeBought(const Entity& subject) const;
 
+    /// The subjects by the manifest index of their definitions' names, for a name that has one.
+    struct IndexedSubject
+    {
+        int index = 0;
+        Entity* subject = nullptr;
+    };
+    void IndexSubjects() const;
+
     Entity& owner;
     EntityList researchSubjects;
+    /// Ordered by index, and of each index only the first subject of the list; made again when it holds another
+    /// count of subjects than the list, or the list changed.
+    mutable DynamicVector<IndexedSubject> indexedSubjects;
+    mutable int indexedSubjectCount = -1;
     EnumArray<ResearchField, EntityList> researchQueues; ///< One entry per bought level, the oldest first.
     EnumArray<ResearchField, FieldInfo> fieldInfos;
     ResearchModifierSet currentModifiers;

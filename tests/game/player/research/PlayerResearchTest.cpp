@@ -150,6 +150,29 @@ TEST_F(PlayerResearchTest, EverySubjectOfTheRaceBelongsToItsPlayer)
     EXPECT_EQ(Research().GetShipSlotsForFleetLevel(-1), 0);
 }
 
+TEST_F(PlayerResearchTest, ASubjectIsFoundByItsNameAsTheListOfSubjectsChangesAndIsLoaded)
+{
+    const auto find = [&](StringView name) { return Research().FindResearchSubject(EntityDefName(name)); };
+    const auto expectEachFound = [&] {
+        for (Entity* subject : Research().GetSubjects())
+            EXPECT_EQ(find(subject->GetDefinition().GetName().GetName()), subject);
+        EXPECT_EQ(find(u"ResearchThatNoFileDefines"), nullptr);
+    };
+    expectEachFound();
+
+    Entity* leaving = find(u"ResearchTechCombatArmor");
+    ASSERT_NE(leaving, nullptr);
+    GetGalaxy().RemoveEntity(*leaving);
+    GetGalaxy().FlushRemovedEntities();
+    EXPECT_EQ(find(u"ResearchTechCombatArmor"), nullptr);
+    expectEachFound();
+
+    Load(Save(ArchiveType::Binary));
+    ASSERT_EQ(Research().GetSubjects().GetCount(), 45);
+    expectEachFound();
+    EXPECT_EQ(find(u"ResearchTechCombatArmor"), nullptr);
+}
+
 TEST_F(PlayerResearchTest, ALevelCostsAndTakesWhatTheQueueAndTheResearchThatSpeedsItUpGive)
 {
     AddLab(combatLab, true);
