@@ -19,6 +19,8 @@
 #include "game/units/movement/IRigidBody.h"
 #include "game/units/movement/IShipPhysics.h"
 
+#include <cstring>
+
 namespace Velk
 {
 
@@ -151,6 +153,9 @@ void ICollidable::UpdateBox()
     if (const Mesh* mesh = meshPart ? meshPart->GetMesh() : nullptr)
     {
         const Matrix33& orientation = BasisOf(owner).rotation;
+        if (mesh == boxMesh && std::memcmp(&orientation, &box.axes, sizeof(Matrix33)) == 0)
+            return;
+        boxMesh = mesh;
         box.center = mesh->GetData().boxCenter * orientation;
         box.halfExtents = mesh->GetData().boxHalfSize;
         box.axes = orientation;

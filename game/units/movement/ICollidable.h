@@ -12,6 +12,7 @@ namespace Velk
 
 class DebugFigureView;
 class Entity;
+class Mesh;
 
 /// The collision feature of ships, planet modules, planets, stars and resource asteroids: what keeps overlapping
 /// entities apart, and what looks ahead along a mover's path to swerve around the first obstacle. Its volumes are
@@ -33,7 +34,8 @@ public:
     /// ship that a frigate runs into.
     static bool HoldsStillAgainst(Entity& entity, Entity& other);
 
-    /// The owner's oriented box from its mesh, turned to its orientation; without a mesh the box stays as it was.
+    /// The owner's oriented box from its mesh, turned to its orientation; without a mesh the box stays as it was. A box
+    /// already made from that mesh and the same orientation, to the bit, is kept.
     void UpdateBox();
 
     /// The box, then a mover's path volumes to its final destination, mesh or none: a sphere that bounds the path, a
@@ -87,6 +89,7 @@ private:
     Entity& owner;
     bool hasCollided = false;
     OrientedBox box{{}, {}, {Vector3(), Vector3(), Vector3()}}; ///< The centre is an offset from the owner's position.
+    const Mesh* boxMesh = nullptr; ///< What the box was made from, with the orientation that its axes hold.
 
     // The path to the final destination; offsets from the owner's position.
     Vector3 sweepStart;

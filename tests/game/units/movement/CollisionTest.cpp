@@ -56,9 +56,10 @@ class Hull final : public Entity,
 public:
     using Answers = EntityAnswers<IChild, ICollidable, IHyperspace, IMesh, IMove, ISpatial, ISpatialModification>;
 
-    Hull(const CapitalShipDef& definition, Kind kind, float x, float radius, float halfSize)
+    Hull(const CapitalShipDef& definition, Kind kind, float x, float radius, float halfSize,
+         const Vector3& boxCentre = {})
         : Entity(definition), IChild(AsEntity()), ICollidable(AsEntity()), IHyperspace(AsEntity()), IMove(AsEntity()),
-          kind(kind), radius(radius), mesh(StringView(u"hull"), CubeOf(halfSize))
+          kind(kind), radius(radius), mesh(StringView(u"hull"), CubeOf(halfSize, boxCentre))
     {
         basis.position.sectorPosition = {50000.0f + x, 50000.0f, 50000.0f};
     }
@@ -106,9 +107,10 @@ private:
 
     float halfSize() const { return mesh.GetData().boxHalfSize.x; }
 
-    static MeshData CubeOf(float halfSize)
+    static MeshData CubeOf(float halfSize, const Vector3& centre)
     {
         MeshData data;
+        data.boxCenter = centre;
         data.boxHalfSize = {halfSize, halfSize, halfSize};
         return data;
     }
@@ -219,6 +221,34 @@ TEST_F(CollisionTest, AMoverAndWhatItRunsIntoShareThePushUnlessTheOtherHoldsStil
         DynamicsSystem::CollidePair(mover, other);
         EXPECT_FLOAT_EQ(mover.X(), test.moverX);
         EXPECT_FLOAT_EQ(other.X(), test.otherX);
+    }
+}
+
+TEST_F(CollisionTest, AShipsBoxTurnsWithTheShipEachTimeItIsMadeAgain)
+{
+    // The mesh's box lies 5 ahead of the ship; a quarter turn about the up axis takes ahead from +z to +x.
+    Hull hull(definition, Kind::Ship, 0.0f, 10.0f, 10.0f, {0.0f, 0.0f, 5.0f});
+    const Matrix33 quarterTurn = Matrix33::FromAxisAngle(Vector3::UnitY(), 0.0f, 1.0f);
+    struct Case
+    {
+        const char* name;
+        Matrix33 orientation;
+        Vector3 centre;
+    };
+    const Case cases[] = {
+        {"unturned", Matrix33(), {0.0f, 0.0f, 5.0f}},
+        {"turned", quarterTurn, {5.0f, 0.0f, 0.0f}},
+        {"turned again, unchanged", quarterTurn, {5.0f, 0.0f, 0.0f}},
+        {"turned back", Matrix33(), {0.0f, 0.0f, 5.0f}},
+    };
+    for (const Case& test : cases)
+    {
+        SCOPED_TRACE(test.name);
+        hull.basis.rotation = test.orientation;
+        hull.UpdateBox();
+        EXPECT_EQ(hull.GetBox().axes, test.orientation);
+        EXPECT_EQ(hull.GetBox().center, test.centre);
+        EXPECT_EQ(hull.GetBox().halfExtents, Vector3(10.0f, 10.0f, 10.0f));
     }
 }
 
