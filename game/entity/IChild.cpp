@@ -1,5 +1,6 @@
 #include "game/entity/IChild.h"
 
+#include "engine/foundation/containers/EnumArray.h"
 #include "engine/foundation/records/Fields.h"
 #include "game/entity/ArchivableEntityPtr.h"
 #include "game/entity/Entity.h"
@@ -11,6 +12,14 @@
 
 namespace Velk
 {
+namespace
+{
+
+/// What an entity of each kind answers.
+constexpr EnumArray<AncestorKind, EntityInterface> interfacesOfKinds = {
+    {EntityInterface::IStar, EntityInterface::IPlanet, EntityInterface::IOrbitBody}};
+
+} // namespace
 
 Entity* IChild::FindStar(int movesLeft) const
 {
@@ -52,7 +61,7 @@ Entity* IChild::FindAncestorOfKind(AncestorKind kind, bool includeSelf) const
 {
     if (kind <= AncestorKind::Invalid || kind >= AncestorKind::Count)
         return nullptr;
-    if (includeSelf && IsOfKind(owner, kind))
+    if (includeSelf && owner.Answers(interfacesOfKinds[kind]))
         return &owner;
     return ancestors[std::size_t(kind)];
 }
@@ -85,17 +94,7 @@ void IChild::RefreshAncestors()
 
 bool IChild::IsOfKind(Entity& entity, AncestorKind kind)
 {
-    switch (kind)
-    {
-    case AncestorKind::Star:
-        return entity.Answers(EntityInterface::IStar);
-    case AncestorKind::Planet:
-        return entity.Answers(EntityInterface::IPlanet);
-    case AncestorKind::OrbitBody:
-        return entity.Answers(EntityInterface::IOrbitBody);
-    default:
-        return false;
-    }
+    return kind > AncestorKind::Invalid && kind < AncestorKind::Count && entity.Answers(interfacesOfKinds[kind]);
 }
 
 void IChild::UpdateParentLists(ParentListUpdate update)
