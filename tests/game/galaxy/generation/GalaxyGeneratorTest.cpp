@@ -6,6 +6,7 @@
 #include "game/ai/player/PlayerAI.h"
 #include "game/entity/Entity.h"
 #include "game/entity/EntitySystem.h"
+#include "game/entity/IChild.h"
 #include "game/entity/IName.h"
 #include "game/entity/IParent.h"
 #include "game/entity/IPlayerOwned.h"
@@ -23,6 +24,7 @@
 #include "game/planets/bonuses/IPlanetBonus.h"
 #include "game/planets/connections/IPlanetConnection.h"
 #include "game/planets/dust/DustClouds.h"
+#include "game/planets/modules/PlanetModules.h"
 #include "game/player/IPlayer.h"
 #include "game/player/alliance/PlayerAlliance.h"
 #include "game/player/race/IPlayerDef.h"
@@ -890,6 +892,40 @@ TEST_F(GalaxyGeneratorTest, NeitherTheLocalRoomNorTheDrawingOfBeltsAndDustChange
     EXPECT_GT(storedAsteroids[0], 3);
     EXPECT_EQ(storedAsteroids[1], 3);
     EXPECT_EQ(sums[0], sums[1]);
+}
+
+// The camera of a new game starts on the home's first module and looks along its star's forward axis: the module
+// stands by the planet on the star's side, so that the planet's lit face is in view, rather than out on the ring.
+TEST_F(GalaxyGeneratorTest, AHomesFirstModuleStandsOnTheInnerEdgeOfItsRingOnItsStarsSide)
+{
+    // Where the edge rounds a hair inside, the search takes one step outward: four times the yard's spacing at most.
+    constexpr float outwardStep = 4.0f * 2.0f * (212.0f + 150.0f);
+    for (const StringView size : randomSizes)
+    {
+        Generate(MakeSetup(size), MakeFullLobby(), 9);
+        PlayerSystem& players = GetGalaxy().GetPlayerSystem();
+        for (int slot = 0; slot < normalPlayerCount; ++slot)
+        {
+            Entity* player = players.GetNormalPlayer(slot);
+            Entity* home = player ? player->GetIPlayer()->GetHomePlanet() : nullptr;
+            if (!home)
+                continue;
+            SCOPED_TRACE(ToUtf8(size) + ", the home of slot " + std::to_string(slot));
+            const GalaxyBasis& basis = home->GetISpatial()->GetBasis();
+            const auto inPlane = [&](const GalaxyPosition& to) {
+                const Vector3 away = GalaxyPosition::GetVectorToAbsolute(basis.position, to);
+                return away - basis.rotation.up * Vector3::DotProduct(away, basis.rotation.up);
+            };
+            Entity* module = home->GetIPlanet()->GetModules().GetAllModules().Front();
+            const Vector3 toModule = inPlane(module->GetISpatial()->GetBasis().position);
+            const Vector3 toStar = inPlane(home->GetIChild()->GetStar()->GetISpatial()->GetBasis().position);
+            const float innerEdge = float(double(home->GetISpatial()->GetRadius()) +
+                                          GameplayConstantsSystem::Get().planetData.nearPlacementDistOffset);
+            EXPECT_GE(toModule.GetLength(), innerEdge - 1.0f);
+            EXPECT_LT(toModule.GetLength(), innerEdge + outwardStep);
+            EXPECT_GT(Vector3::DotProduct(toModule.GetNormalized(), toStar.GetNormalized()), 0.99f);
+        }
+    }
 }
 
 TEST_F(GalaxyGeneratorTest, NoTwoComputerPlayersOfAFullGameShareAName)
