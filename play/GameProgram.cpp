@@ -103,8 +103,9 @@ bool IsFinished(const GameProgramOptions& options, Game& game, const NetworkSyst
     // A player who quits through the game menu leaves nothing to show, where no front end follows the game.
     if (network.IsGameLeftWithoutScreens())
         return true;
+    // Past the longest game a save of it would hold a tick that no load takes.
     const int tick = GameClock::Get().GetTick();
-    if (options.untilTick && tick >= *options.untilTick)
+    if (tick >= options.untilTick.value_or(GameClock::longestGameTicks))
         return true;
     // With every player defeated nobody is left to win.
     if (options.untilVictory && (!FindWinners(game).empty() || CountPlayersLeft(game) == 0))
@@ -198,7 +199,8 @@ bool RunFrontEnd(const GameProgramOptions& options, Game& game, FrameRunner& fra
     console.SetGameEnding([&] { progress.OnGameEnding(); });
     const auto isFinished = [&] {
         return frames.IsClosed() || Core::Get().IsExitRequested() || Os::IsInterruptRequested() ||
-               (user && user->IsFinished()) || (options.untilTick && GameClock::Get().GetTick() >= *options.untilTick);
+               (user && user->IsFinished()) ||
+               GameClock::Get().GetTick() >= options.untilTick.value_or(GameClock::longestGameTicks);
     };
     while (!isFinished())
     {

@@ -14,6 +14,7 @@
 #include "game/hud/PresentationSaves.h"
 #include "game/hud/selection/SelectionRank.h"
 #include "game/player/IPlayer.h"
+#include "game/rules/GameClock.h"
 #include "game/session/Game.h"
 #include "tests/play/Desktop.h"
 #include "tests/play/GameProcess.h"
@@ -567,6 +568,26 @@ TEST_F(GameProgram, ASaveOrRecordingWhoseReferencesLieIsRefusedInOneLine)
                                           HasSubstr(": the galaxy it holds cannot be played: " + test.report)));
         EXPECT_EQ(std::ranges::count(refused.errors, '\n'), 1) << refused.errors;
     }
+}
+
+// A game ends at the latest tick that a save may hold, however it is played to its end: a game loaded just before
+// it and played until a victory went on past it, and its automatic saves held ticks that no load takes.
+TEST_F(GameProgram, AGameEndsAtTheLatestTickThatASaveMayHold)
+{
+    ASSERT_EQ(Run("--galaxy Crossing.galaxy --until-tick 10").status, 0);
+    const std::filesystem::path settingsPath = GetUserFolder() / "Setting" / "user.setting";
+    WriteWholeFile(settingsPath, WithValue(ReadWholeFile(settingsPath), "", "\nSavedGameFileFormat ", "0"));
+    ASSERT_EQ(Run("--galaxy Crossing.galaxy --until-tick 20 --save-at 10=Late").status, 0);
+    const std::filesystem::path late = GetSavedFile("Save-SinglePlayer", "Late.save");
+    const std::string save = ReadWholeFile(late);
+    constexpr int ticksLeft = 250;
+    WriteWholeFile(late, WithValue(save.substr(0, save.rfind("FileDigest:")), "", "\ngameTick ",
+                                   std::to_string(GameClock::longestGameTicks - ticksLeft)));
+
+    const Outcome played = Run("--load Late --until-victory");
+    ASSERT_EQ(played.status, 0) << played.errors;
+    EXPECT_THAT(played.output, AllOf(HasSubstr("\nNo side has won\n"),
+                                     ContainsRegex("\n" + std::to_string(ticksLeft) + " ticks in [0-9.]+ s: ")));
 }
 
 // A save that cannot be written fails the run, as a recording that cannot does, the automatic one too.
