@@ -240,10 +240,11 @@ TEST_F(SettingsTest, AFlagWrittenAsNeitherTrueNorFalseKeepsItsValueWithAReport)
         settings.Load();
         EXPECT_FALSE(settings.GetBool(ShowNames));
         EXPECT_TRUE(settings.GetBool(IsAutoSaveOn));
-        EXPECT_THAT(TakeErrors(),
-                    UnorderedElementsAre(HasSubstr("The setting ShowNames is not written as TRUE or FALSE: FALSE is used."),
-                                         HasSubstr("The setting IsAutoSaveOn is not written as TRUE or FALSE: TRUE is "
-                                                   "used.")));
+        EXPECT_THAT(
+            TakeErrors(),
+            UnorderedElementsAre(HasSubstr("The setting ShowNames is not written as TRUE or FALSE: FALSE is used."),
+                                 HasSubstr("The setting IsAutoSaveOn is not written as TRUE or FALSE: TRUE is "
+                                           "used.")));
     }
 }
 
