@@ -103,6 +103,7 @@ void FrameDrawing::UpdateBeforeDrawing()
     scene->UpdateEffects(simulatedTimeSinceRender);
     ParticleSystem::Get().UpdateAll();
     UpdateCursorQuery();
+    ReleaseHeldButtons();
     userInterface->ClearCursorHoverTarget();
 }
 
@@ -244,7 +245,11 @@ void FrameDrawing::OnCursorDown(CursorButton button)
 {
     cursorButtonsUp[int(button)] = false;
     const Point cursor = GetCursorPosition();
-    if (!MainWindow::Get().DispatchInput(WindowInput::CursorDown(cursor, button)))
+    if (MainWindow::Get().DispatchInput(WindowInput::CursorDown(cursor, button)))
+        return;
+    if (IsHeldForQuery(cursor))
+        HoldForQuery({button, true, cursor});
+    else
         userInterface->OnCursorDown(cursor, button);
 }
 
@@ -253,13 +258,46 @@ void FrameDrawing::OnCursorUp(CursorButton button)
     cursorButtonsUp[int(button)] = true;
     const Point cursor = GetCursorPosition();
     // A click on an entity belongs to the galaxy, even where a window lies over it.
-    if (userInterface->HandleClickSelection(cursor, button))
+    if (heldButtons.IsEmpty() && userInterface->HandleClickSelection(cursor, button))
     {
         userInterface->OnCursorUp(cursor, button);
         return;
     }
-    if (!MainWindow::Get().DispatchInput(WindowInput::CursorUp(cursor, button)))
+    if (MainWindow::Get().DispatchInput(WindowInput::CursorUp(cursor, button)))
+        return;
+    if (IsHeldForQuery(cursor))
+        HoldForQuery({button, false, cursor});
+    else
         userInterface->OnCursorUp(cursor, button);
+}
+
+bool FrameDrawing::IsHeldForQuery(Point cursor) const
+{
+    return !heldButtons.IsEmpty() || queriedCursor != cursor;
+}
+
+void FrameDrawing::HoldForQuery(const HeldButton& event)
+{
+    // More events than a hand makes in a frame: those held go to the galaxy as the last query left it.
+    if (heldButtons.IsFull())
+        ReleaseHeldButtons();
+    heldButtons.PushBack(event);
+}
+
+void FrameDrawing::ReleaseHeldButtons()
+{
+    // The windows have had each event already.
+    for (const HeldButton& event : heldButtons)
+    {
+        if (event.isDown)
+            userInterface->OnCursorDown(event.cursor, event.button);
+        else
+        {
+            userInterface->HandleClickSelection(event.cursor, event.button);
+            userInterface->OnCursorUp(event.cursor, event.button);
+        }
+    }
+    heldButtons.Clear();
 }
 
 void FrameDrawing::OnScrollWheel(float delta)
@@ -272,6 +310,7 @@ void FrameDrawing::UpdateCursorQuery()
 {
     userInterface->ResetHover();
     const Point cursor = GetCursorPosition();
+    queriedCursor = cursor;
     if (IsBoxSelectionShown(userInterface->GetBoxSelection()))
         userInterface->OnCursorQuery(cursor);
     else

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "engine/foundation/containers/FixedVector.h"
 #include "engine/foundation/time/Timer.h"
 #include "engine/media/device/D3D9DeviceChangeCallback.h"
 #include "game/session/GameDrawing.h"
 
 #include <array>
+#include <optional>
 
 namespace Velk
 {
@@ -82,7 +84,9 @@ public:
 
     DebugOverlayText& GetDebugOverlayText() { return debugOverlayText; }
 
-    // The cursor.
+    // The cursor. The windows take a button's event at once. The galaxy's side of it waits, where the frame's query
+    // has not yet looked where it happened, as when a hand moves and clicks between two frames, for the query that
+    // looks there: a click acts on what it points at, not on what lay under the cursor a frame before.
 
     void OnCursorDown(CursorButton button);
     void OnCursorUp(CursorButton button);
@@ -97,6 +101,20 @@ public:
     bool IsCursorButtonDown(CursorButton button) const { return !cursorButtonsUp[int(button)]; }
 
 private:
+    /// A button's event of the cursor, held for the galaxy until the cursor query has looked where it happened.
+    struct HeldButton
+    {
+        CursorButton button = CursorButton::Primary;
+        bool isDown = false;
+        Point cursor;
+    };
+
+    /// Whether the galaxy's side of a button's event at the point waits: the query looked elsewhere, or an earlier
+    /// event of the frame waits already, ahead of which none may pass.
+    bool IsHeldForQuery(Point cursor) const;
+    void HoldForQuery(const HeldButton& event);
+    void ReleaseHeldButtons();
+
     /// Hands the mouse's buttons and wheel to the cursor handlers, unless the user interface relays the buttons, and
     /// the rest of the input to the user interface; the keys and buttons to the key bindings while they wait for one.
     class CursorInput final : public InputListener
@@ -140,6 +158,8 @@ private:
 
     CursorInput cursorInput{*this};
     std::array<bool, 3> cursorButtonsUp = {true, true, true}; ///< By CursorButton.
+    std::optional<Point> queriedCursor;                       ///< Where the last cursor query looked.
+    FixedVector<HeldButton, 8> heldButtons;
 
     Timer tickTimer; ///< Since the current tick began.
     float simulatedTimeSinceRender = 0.0f;

@@ -121,6 +121,44 @@ TEST_F(UserInterfaceTest, ABoxOverTheHomeAndItsShipsSelectsTheShips)
     }
 }
 
+TEST_F(UserInterfaceTest, AClickThatFollowsAMoveWithinAFrameSelectsWhatItPointsAtNotWhatTheCursorLeft)
+{
+    const auto ships = FindOwnOnScreen(true);
+    ASSERT_FALSE(ships.empty());
+    const auto& [ship, shipPoint] = ships.front();
+    Entity* home = nullptr;
+    Point homePoint;
+    for (const auto& [entity, point] : FindOwnOnScreen(false))
+        if (entity->GetIPlanet())
+            std::tie(home, homePoint) = std::pair{entity, point};
+    ASSERT_NE(home, nullptr);
+    Selection::Get().SelectOnly(nullptr);
+    Click(shipPoint);
+    ASSERT_TRUE(Selection::Get().IsSelected(*ship)) << "a click that waits for a frame";
+
+    // As at a low frame rate: the hand rests on one, then moves to the other and clicks before the next frame.
+    struct Case
+    {
+        const char* what;
+        Point from;
+        Point to;
+        Entity* expected;
+    };
+    const Case cases[] = {{"from the home to the ship", homePoint, shipPoint, ship},
+                          {"from the ship to the home", shipPoint, homePoint, home}};
+    for (const Case& test : cases)
+    {
+        Selection::Get().SelectOnly(nullptr);
+        MoveCursor(test.from);
+        devices.window.MoveCursor(test.to);
+        devices.mouse.PressAt(MouseButton::Left, test.to);
+        devices.mouse.ReleaseAt(MouseButton::Left, test.to);
+        RunFrame();
+        EXPECT_EQ(Selected().GetCount(), 1) << test.what;
+        EXPECT_TRUE(Selection::Get().IsSelected(*test.expected)) << test.what;
+    }
+}
+
 TEST_F(UserInterfaceTest, WhatABoxWouldSelectIsFramedAsUnderTheCursorWhileTheBoxIsDragged)
 {
     const auto ships = FindOwnOnScreen(true);
