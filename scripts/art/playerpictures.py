@@ -2,10 +2,12 @@
 """Writes the players' portraits, a group of four for each race and the standard group that the pirates wear:
 data/Textures/PlayerPictures.dds and PlayerPictures-<race>.dds, each cut out by its picture file,
 data/Window/<group>.playerPictures. Each texture holds its group's four portraits at four sizes, in rows of the
-portraits from the left: the large picture of the screens (140 by 164 pixels), the small one (24 by 28), the bottom
+portraits from the left: the large picture of the screens (140 by 164 pixels), the small one (84 by 96), the bottom
 bar's (32 by 24) and a button's icon (16 by 16). The screens paint the large picture at its own size, centred on its
 area: it fills the width of the profile's race pictures (140 by 180) and sits inside the portrait frames of the player
-and pirate pages (184 by 184).
+and pirate pages (184 by 184). The small one stands likewise in the pirates' target window (112 by 104), and the
+bottom bar's buttons of game events shrink it to their size. Every row starts on a multiple of 4, so that no block of
+the compressed texture mixes two kinds.
 
 Each portrait is a commander in a flight suit against the dark glass of the HUD. A race's commanders wear its colours
 and its helmet (the Tech's plated and square, the Psi's a tall dome, the Phase's narrow and bladed); the four of a
@@ -21,7 +23,7 @@ from cursors import disc, line, polygon, union
 UNIT_WIDTH, UNIT_HEIGHT = 48.0, 56.0  # Every portrait is drawn in this box of units and scaled to each size.
 
 # (top row, width, height) of each kind, as the picture file places them.
-KINDS = [(0, 140, 164), (164, 24, 28), (192, 32, 24), (216, 16, 16)]
+KINDS = [(0, 140, 164), (164, 84, 96), (260, 32, 24), (284, 16, 16)]
 
 BACKDROP_TOP, BACKDROP_BOTTOM = rgb("0c1a2c"), rgb("04080f")
 EDGE = rgb("3fc8d8")

@@ -57,8 +57,8 @@ void PirateTargetWindow::RenderTarget(const Entity& target) const
     const HUDColor& colors = HUDColor::Get();
     WindowPainter& painter = WindowPainter::Get();
 
-    RenderStretchedBrush(player.GetPictureRef().GetPicture(PlayerPictureType::SmallScreenPicture),
-                         def.playerPortraitArea.Offset(corner));
+    RenderBrushInArea(player.GetPictureRef().GetPicture(PlayerPictureType::SmallScreenPicture),
+                      def.playerPortraitArea.Offset(corner));
 
     const float bounty = players.GetTotalBountyOnPlayer(player.GetIndex(), true);
     const Brush* credits =

@@ -77,9 +77,9 @@ TEST_F(PlayerAppearanceTest, ALargeIndexWrapsAndANegativeOneGivesNothing)
 
     theme.Set(12, u"Standard");
     picture.Set(6, u"Standard");
-    // The seventh of four pictures is the third; button icons lie below the rows of the other kinds, 164 + 28 + 24.
+    // The seventh of four pictures is the third; button icons lie below the rows of the other kinds, 164 + 96 + 24.
     EXPECT_EQ(GetPixelBox(theme.GetTheme(PlayerThemeType::Picture)), (Rectangle{48, 32, 72, 56}));
-    EXPECT_EQ(GetPixelBox(picture.GetPicture(PlayerPictureType::ButtonIcon)), (Rectangle{32, 216, 48, 232}));
+    EXPECT_EQ(GetPixelBox(picture.GetPicture(PlayerPictureType::ButtonIcon)), (Rectangle{32, 284, 48, 300}));
     EXPECT_EQ(picture.GetPicture(PlayerPictureType::Invalid), nullptr);
 
     theme.Set(-1, u"Standard");

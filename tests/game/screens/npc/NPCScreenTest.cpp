@@ -645,6 +645,18 @@ TEST_F(NPCScreenGameTest, ThePirateTabPaintsItsPortraitAndTargetBackdropAtTheirO
     // The target window's backdrop is as big as its area.
     const Rectangle target = {232, 96, 784, 216};
     EXPECT_THAT(GetDrawnAreasInside(devices.graphics.GetFrame(), "ScreenPortraits", tab, target), ElementsAre(target));
+
+    // A bounty makes the one enemy the pirates' target, whose small portrait of 84 x 96 stands in the middle of its
+    // area of 112 x 104 at (8, 8) in the window.
+    NPCScreen& screen = *HUD::Get().GetScreen<NPCScreen>();
+    Click(screen.GetPirateTab().GetBountyWindow().GetLine(0).GetButton().GetArea().GetCenter());
+    RunFrames(5);
+    ASSERT_EQ(GetGalaxy().GetPirateRaidSystem().GetTargetPlayer(), GetGalaxy().GetPlayerSystem().FindPlayer(1));
+    MoveCursor(screen.GetPirateTab().GetCountdownWindow().GetArea().GetCenter());
+    devices.graphics.BeginFrame();
+    RunFrame();
+    EXPECT_THAT(GetDrawnAreasInside(devices.graphics.GetFrame(), "PlayerPictures", tab, target),
+                ElementsAre(Rectangle{254, 108, 338, 204}));
 }
 
 TEST_F(NPCScreenGameTest, TakesAPictureOfThePirateTabWithTheBountiedPlayerWantedForTheDocs)
