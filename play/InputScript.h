@@ -43,7 +43,7 @@ struct InputScriptStep
     {
         Click,       ///< The middle of the window, once it is shown and takes input.
         RightClick,  ///< Likewise.
-        ClickRow,    ///< The middle of a row of the list, once the list has it.
+        ClickRow,    ///< The middle of a row of the list, or of the first list in the window, once it has the row.
         Drag,        ///< From `from`, pressed, to `to`, released, between two frames, as a fast hand drags a box.
         Type,        ///< The characters of `text`, without the keys that would make them.
         Press,       ///< `key`, pressed, and released a pass later.

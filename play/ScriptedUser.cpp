@@ -40,6 +40,21 @@ std::string Quote(const std::u16string& text)
     return "\"" + ToUtf8(text) + "\"";
 }
 
+/// The window itself, or else the first shown list among those it holds, as a list of saved files holds its rows.
+const ListWindowBase* FindList(const Window* window)
+{
+    if (!window)
+        return nullptr;
+    if (const auto* list = dynamic_cast<const ListWindowBase*>(window))
+        return list;
+    for (const Window* child : window->GetChildren())
+    {
+        if (const ListWindowBase* list = child->IsVisible() ? FindList(child) : nullptr)
+            return list;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 ScriptedUser::ScriptedUser(std::vector<InputScriptStep> steps, std::function<void(const std::string&)> tell)
@@ -154,7 +169,7 @@ ScriptedUser::Progress ScriptedUser::ClickRow(const InputScriptStep& step)
 {
     if (phase == 0)
     {
-        const auto* list = dynamic_cast<const ListWindowBase*>(FindWindow(step.path));
+        const ListWindowBase* list = FindList(FindWindow(step.path));
         const std::optional<Rectangle> row = list ? list->FindRowArea(step.number) : std::nullopt;
         if (!row || !IsInState(list, AwaitedState::Enabled))
             return Progress::Waiting;

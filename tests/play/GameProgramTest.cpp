@@ -881,6 +881,42 @@ TEST_F(GameProgram, AModThatHoldsNoDataHidesNoneOfTheGamesMapsOrTutorials)
     }
 }
 
+/// The line of progress at the tick, without its line's end; empty where there is none.
+std::string GetProgressLine(const std::string& output, int tick)
+{
+    const std::string start = "tick " + std::to_string(tick) + ", ";
+    const std::size_t at = output.starts_with(start) ? 0 : output.find("\n" + start);
+    if (at == std::string::npos)
+        return {};
+    const std::size_t begin = at == 0 ? 0 : at + 1;
+    return output.substr(begin, output.find('\n', begin) - begin);
+}
+
+// The player chooses the recording from the list of its tab, whose rows lie in a list within the list's window, and
+// watches it as it was played.
+TEST_F(GameProgram, ARecordingChosenOnTheSetupsTabPlaysAsItWasPlayed)
+{
+    const Outcome recorded = Run("--random Small --seed 2 --until-tick 400 --record Watched --report-every 100");
+    ASSERT_EQ(recorded.status, 0) << recorded.errors;
+    WriteWholeFile(workingFolder.GetPath() / "watch.script", R"(wait-for PublisherLogoScreen shown
+press Esc
+wait-for DeveloperLogoScreen shown
+press Esc
+wait-for OpeningCinematicScreen shown
+press Esc
+click MainMenuScreen/singlePlayerButton
+click SinglePlayerSetupScreen/TabWindowButton#3
+click-row SinglePlayerSetupScreen/fileNameList 0
+click SinglePlayerSetupScreen/loadButton
+wait-for-tick 301
+)");
+    const Outcome watched = Run("--report-every 100 --script watch.script");
+    ASSERT_EQ(watched.status, 0) << watched.errors;
+    const std::string atTick300 = GetProgressLine(recorded.output, 300);
+    ASSERT_THAT(atTick300, StartsWith("tick 300, 3.00 s of game time, 2 players left; "));
+    EXPECT_EQ(GetProgressLine(watched.output, 300), atTick300);
+}
+
 /// From the main menu to a new game that runs until the program is asked to end.
 const std::string endlessGameScript = std::string(toSinglePlayerLobbyScript) +
                                       R"(click SinglePlayerGameLobbyScreen/startGameButton

@@ -25,7 +25,7 @@ bool UserInterface::IsUserInputActionBlocked(UserInputID input, bool isFromInput
     if (isFromInput && IsInputCaptured() && input != DoEscapeAction && input != OpenGameMenuScreen &&
         input != OpenNetworkStatusScreen)
         return true;
-    if (isFromInput && host->IsViewCovered() && input != DoEscapeAction && input != TogglePaused)
+    if (isFromInput && IsViewCovered() && input != DoEscapeAction && input != TogglePaused)
         return true;
     if (IsAnyScreenOpen())
         return true;

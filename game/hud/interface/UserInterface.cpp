@@ -219,9 +219,14 @@ Cursor::RenderState UserInterface::ChooseCursorState()
     return GetCursorForDefaultAction(GetDefaultActionForTarget(target));
 }
 
+bool UserInterface::IsViewCovered() const
+{
+    return host->IsViewCovered() || IsAnyScreenOpen();
+}
+
 bool UserInterface::IsAnyScreenOpen() const
 {
-    return host->IsAnyScreenOpen();
+    return host->IsAnyScreenOpen() || (game && game->GetFrontEnd().IsShowingScreen());
 }
 
 Rectangle UserInterface::GetBoxSelectionRect() const

@@ -435,14 +435,16 @@ private:
     public:
         explicit KeyboardHost(const UserInterface& owner) : owner(owner) {}
         bool IsInputCaptured() const override;
-        bool IsViewCovered() const override { return owner.host->IsViewCovered(); }
-        bool IsAnyScreenOpen() const override { return owner.host->IsAnyScreenOpen(); }
+        bool IsViewCovered() const override { return owner.IsViewCovered(); }
+        bool IsAnyScreenOpen() const override { return owner.IsAnyScreenOpen(); }
 
     private:
         const UserInterface& owner;
     };
 
     bool IsInputCaptured() const { return keyboardHost.IsInputCaptured(); }
+    /// As the host says, or while the game's front end shows a screen, which lies over the view and holds every action.
+    bool IsViewCovered() const;
     bool IsAnyScreenOpen() const;
     bool IsBoxDragActive() const;
     Rectangle GetBoxSelectionRect() const;
