@@ -10,6 +10,20 @@
 
 namespace Velk
 {
+namespace
+{
+
+Entity* OwnerOf(Entity& ability)
+{
+    return ability.GetIAbility()->GetOwner();
+}
+
+/// A unit's abilities are its own, each in one slot: a unit takes its abilities out of the galaxy as it leaves, so one
+/// that another unit's slots held too would stay there once it is gone.
+constexpr EntityKind slottedAbility{
+    .name = "unit's ability", .feature = EntityInterface::IAbility, .listerOf = &OwnerOf};
+
+} // namespace
 
 IAbilityContainer::~IAbilityContainer()
 {
@@ -67,7 +81,7 @@ IAbility* IAbilityContainer::FindAbilityPart(int slot) const
 
 void IAbilityContainer::DescribeState(Fields& fields)
 {
-    ArchivableEntityPtrArray abilityIDs(abilities, EntityKinds::ability);
+    ArchivableEntityPtrArray abilityIDs(abilities, slottedAbility);
     fields("abilities", abilityIDs);
 }
 

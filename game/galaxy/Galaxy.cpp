@@ -706,8 +706,9 @@ void Galaxy::OnEntityOwnerChanged(Entity& entity, int previousOwnerIndex)
 
 bool Galaxy::FinishLoad(UIDMap& identifiers, bool isReadWhole)
 {
-    // A refused galaxy stays loading: only Clear may follow, which takes apart what the read made.
-    if (!isReadWhole)
+    // A refused galaxy stays loading: only Clear may follow, which takes apart what the read made. The players'
+    // places, by which the lists of what each owns are checked, come before the references.
+    if (!isReadWhole || !ArePlayersInPlace())
     {
         identifiers.AbandonFixups();
         loading = true;
@@ -720,7 +721,7 @@ bool Galaxy::FinishLoad(UIDMap& identifiers, bool isReadWhole)
         for (Entity* entity : list)
             if (IChild* child = entity->GetIChild(); child && !child->GetParent())
                 child->RefreshAncestors();
-    if (!isResolved || !ArePlayersInPlace() || !AreOwnersAmongThePlayers())
+    if (!isResolved || !playerSystem->AgreesWithTheGalaxysPlayers() || !AreOwnersAmongThePlayers())
     {
         loading = true;
         return false;
@@ -753,19 +754,27 @@ bool Galaxy::ArePlayersInPlace() const
 
 bool Galaxy::AreOwnersAmongThePlayers() const
 {
-    // The registries by owner, the sensors' and the players' own among them, are indexed by the owner's index.
+    // The registries by owner, the sensors' and the players' own among them, are indexed by the owner's index; a
+    // planet's colonist becomes its owner, and its last bomber is paid the bounty on it.
     const int playerCount = entityLists[EntityType::Player].GetCount();
+    const auto isAmongThePlayers = [playerCount](const Entity& entity, const char* label, int index) {
+        if (index >= -1 && index < playerCount)
+            return true;
+        const UIDMap::PlaceOfReport nowhere({});
+        ReportError("Entity %d has the %s %d, where the galaxy has %d players\n", entity.GetID(), label, index,
+                    playerCount);
+        return false;
+    };
     for (const EntityList& list : entityLists)
         for (Entity* entity : list)
         {
             const IPlayerOwned* owned = entity->GetIPlayerOwned();
-            const int owner = owned ? owned->GetPlayerIndex() : -1;
-            if (owner >= -1 && owner < playerCount)
-                continue;
-            const UIDMap::PlaceOfReport nowhere({});
-            ReportError("Entity %d has the playerIndex %d, where the galaxy has %d players\n", entity->GetID(), owner,
-                        playerCount);
-            return false;
+            if (owned && !isAmongThePlayers(*entity, "playerIndex", owned->GetPlayerIndex()))
+                return false;
+            const IPlanet* planet = entity->GetIPlanet();
+            if (planet && (!isAmongThePlayers(*entity, "colonizingPlayerIndex", planet->GetColonizingPlayerIndex()) ||
+                           !isAmongThePlayers(*entity, "lastBomberPlayerIndex", planet->GetLastBomberPlayerIndex())))
+                return false;
         }
     return true;
 }
@@ -916,7 +925,7 @@ void Galaxy::Describe(Fields& fields)
     fields("spatialRadius", spatialRadius);
     fields("Center", center);
     DescribeEntities(fields);
-    fields("nextEntityID", nextEntityID);
+    DescribeNextEntityID(fields);
     fields("orbitSystem", *orbitSystem);
     fields("sensorSystem", *sensorSystem);
     fields("PlanetSystem", *planetSystem);
@@ -941,6 +950,18 @@ void Galaxy::Describe(Fields& fields)
 void Galaxy::DescribeEntities(Fields& fields)
 {
     fields.IsReading() ? ReadEntities(fields) : WriteEntities(fields);
+}
+
+void Galaxy::DescribeNextEntityID(Fields& fields)
+{
+    if (!fields.IsReading())
+        return fields("nextEntityID", nextEntityID);
+    // The next entity made takes the identifier: one that an entity of the file has would name two.
+    int largestID = -1;
+    for (const EntityList& list : entityLists)
+        for (const Entity* entity : list)
+            largestID = std::max(largestID, entity->GetID());
+    fields("nextEntityID", nextEntityID, {.least = double(largestID), .isLeastExcluded = true});
 }
 
 namespace

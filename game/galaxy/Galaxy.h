@@ -368,6 +368,8 @@ private:
     void RecalculateModifiersAfterLoad();
 
     void DescribeEntities(Fields& fields);
+    /// Above every identifier that the galaxy's entities have.
+    void DescribeNextEntityID(Fields& fields);
     void ReadEntities(Fields& fields);
     void WriteEntities(Fields& fields);
     Entity* QueueNewEntity(Entity* entity);

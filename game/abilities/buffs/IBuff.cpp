@@ -232,7 +232,7 @@ void IBuff::DescribeState(Fields& fields)
     fields("lastSpawner", ArchivableEntityPtr(lastSpawner, EntityKinds::any));
     fields("owner", ArchivableEntityPtr(owner, EntityKinds::buffContainer));
     fields("playerOwnerOnSpawn", ArchivableEntityPtr(playerOwnerOnSpawn, EntityKinds::player));
-    fields("target", ArchivableEntityPtr(target, EntityKinds::any));
+    fields("target", ArchivableEntityPtr(target, EntityKinds::spatial));
     fields("level", level);
     fields("range", range);
     fields("startTime", startTime);

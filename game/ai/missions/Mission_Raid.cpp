@@ -182,7 +182,10 @@ void Mission_Raid::DescribeState(Fields& fields)
 {
     DescribeMissionState(fields);
     IMissionRaid::DescribeState(fields);
-    fields.Number("state", state);
+    // The update switches on it.
+    int number = int(state);
+    fields("state", number, {.least = -1.0, .most = double(int(RaidState::Count) - 1)});
+    state = RaidState(number);
 }
 
 void Mission_Raid::WriteSyncDump(File& file)

@@ -151,7 +151,7 @@ Vector3 FighterAttackRoutine::GetRandomOffsetAroundTarget(Entity& target) const
 void FighterAttackRoutine::DescribeState(Fields& fields)
 {
     Routine::DescribeState(fields);
-    DescribeIntegerState(fields, "state", state);
+    DescribeIntegerState(fields, "state", state, overshoot);
 }
 
 } // namespace Velk

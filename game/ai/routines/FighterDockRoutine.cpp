@@ -108,7 +108,7 @@ bool FighterDockRoutine::ApproachHangarPoint()
 void FighterDockRoutine::DescribeState(Fields& fields)
 {
     Routine::DescribeState(fields);
-    DescribeIntegerState(fields, "state", state);
+    DescribeIntegerState(fields, "state", state, toHangarPoint);
 }
 
 } // namespace Velk

@@ -41,11 +41,11 @@ void Routine::StopMovement()
         move->Stop();
 }
 
-void Routine::DescribeIntegerState(Fields& fields, Label label, int& state)
+void Routine::DescribeIntegerState(Fields& fields, Label label, int& state, int lastState)
 {
     if (fields.IsReading())
         state = -1;
-    fields(label, state);
+    fields(label, state, {.least = -1.0, .most = double(lastState)});
 }
 
 } // namespace Velk

@@ -45,8 +45,9 @@ protected:
     /// Stops the owner's movement, when it has any.
     void StopMovement();
 
-    /// An integer state, which reads as -1 when the saved game holds none.
-    static void DescribeIntegerState(Fields& fields, Label label, int& state);
+    /// An integer state from -1, idle, to `lastState`, which reads as -1 when the saved game holds none; one beyond
+    /// them is reported where it stands.
+    static void DescribeIntegerState(Fields& fields, Label label, int& state, int lastState);
 
 private:
     Entity& owner;

@@ -82,7 +82,7 @@ void Routine_CapitalShip_BombPlanet::OnEnd()
 void Routine_CapitalShip_BombPlanet::DescribeState(Fields& fields)
 {
     Routine::DescribeState(fields);
-    DescribeIntegerState(fields, "State", state);
+    DescribeIntegerState(fields, "State", state, bombing);
 }
 
 } // namespace Velk

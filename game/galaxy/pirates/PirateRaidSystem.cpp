@@ -333,7 +333,10 @@ void PirateRaidSystem::RemoveEntity(Entity& entity)
 
 void PirateRaidSystem::Describe(Fields& fields)
 {
-    fields.Number("state", state);
+    // The update takes any state but these two for an imminent raid.
+    int number = int(state);
+    fields("state", number, NotNegativeUpTo(int(State::RaidImminent)));
+    state = State(number);
     fields("finishWaitingTime", finishWaitingTime);
     fields("totalWaitingTime", totalWaitingTime);
     fields("currentTargetPlayer", ArchivableEntityPtr(currentTargetPlayer, EntityKinds::player));

@@ -1,5 +1,6 @@
 #include "game/galaxy/systems/PlayerSystem.h"
 
+#include "engine/foundation/errors/Errors.h"
 #include "engine/foundation/files/File.h"
 #include "engine/foundation/files/FileSystem.h"
 #include "engine/foundation/records/Fields.h"
@@ -10,6 +11,7 @@
 #include "engine/services/StringSystem.h"
 #include "game/entity/ArchivableEntityPtr.h"
 #include "game/entity/Entity.h"
+#include "game/entity/UIDMap.h"
 #include "game/galaxy/Galaxy.h"
 #include "game/galaxy/scenarios/GalaxySetup.h"
 #include "game/planets/IOrbitBody.h"
@@ -20,6 +22,7 @@
 #include "game/player/stats/PlayerStats.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace Velk
 {
@@ -137,6 +140,47 @@ void PlayerSystem::BuildAllPlayersList()
     allPlayers.Reserve(players.GetCount());
     for (Entity* player : players)
         allPlayers.PushBack(player);
+}
+
+namespace
+{
+
+int GetIDOrNone(const Entity* entity)
+{
+    return entity ? entity->GetID() : -1;
+}
+
+} // namespace
+
+bool PlayerSystem::AgreesWithTheGalaxysPlayers() const
+{
+    // The owner of every entity is found through the table, and every pass over the players walks the list. A table
+    // shorter than the list finds no player beyond it, as for an index beyond the players.
+    const EntityList& list = galaxy.GetEntities(EntityType::Player);
+    const std::vector<const Entity*> players(list.begin(), list.end());
+    const auto isAtItsPlace = [&](const char* label, int number, const Entity* named, int place) {
+        const Entity* listed = place < int(players.size()) ? players[std::size_t(place)] : nullptr;
+        if (named == listed)
+            return true;
+        const UIDMap::PlaceOfReport nowhere({});
+        ReportError("%s%d of the player system is the entity %d, where the galaxy's player %d is the entity %d\n",
+                    label, number, GetIDOrNone(named), place, GetIDOrNone(listed));
+        return false;
+    };
+    for (int place = 0; place < allPlayers.GetCount(); ++place)
+        if (!isAtItsPlace("Player", place, allPlayers[place], place))
+            return false;
+    for (int k = 0; k < normalPlayerCount; ++k)
+        if (normalPlayers[k] && !isAtItsPlace("NormalPlayer", k, normalPlayers[k], k))
+            return false;
+    int entry = 0;
+    for (const Entity* player : npcPlayers)
+    {
+        if (!isAtItsPlace("The npcPlayers entry ", entry, player, normalPlayerCount + entry))
+            return false;
+        ++entry;
+    }
+    return true;
 }
 
 void PlayerSystem::SetGameOptions(const GameOptions& options)

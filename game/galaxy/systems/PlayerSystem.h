@@ -90,6 +90,11 @@ public:
     /// The galaxy's queued entities join it, and the list of all players is then made afresh from its Player list.
     void BuildAllPlayersList();
 
+    /// After a load: each entry of the table of all players, each normal player and each NPC player is the player at
+    /// its place in the galaxy's Player list, the NPC players following the normal ones. Otherwise false, after a
+    /// report of the first that is not.
+    bool AgreesWithTheGalaxysPlayers() const;
+
     /// At the end of a game: there is no active player, and every player leaves the galaxy. The setups stay. With
     /// `writeEconomySummary`, the players' economy summary is written first.
     void Reset(bool writeEconomySummary);

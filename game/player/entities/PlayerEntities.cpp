@@ -7,6 +7,7 @@
 #include "game/entity/IChild.h"
 #include "game/entity/IParent.h"
 #include "game/entity/IPlayerOwned.h"
+#include "game/entity/UIDMap.h"
 #include "game/entitytypes/modules/PlanetModuleOrbitDef.h"
 #include "game/entitytypes/player/PlayerDef.h"
 #include "game/entitytypes/ships/FrigateDef.h"
@@ -43,6 +44,58 @@ Entity* GetModulePlanet(Entity& module)
     return child ? child->GetParent() : nullptr;
 }
 
+/// The player that the entity names as its owner, which alone lists it; none for an owner beyond the players or one
+/// that was never seated, which owns nothing. It is found in the galaxy's Player list, whose players a load has found
+/// in their places, and which it checks the player system's table against only afterwards.
+Entity* OwnerOf(Entity& entity)
+{
+    const IPlayerOwned* owned = entity.GetIPlayerOwned();
+    const Galaxy* galaxy = entity.GetGalaxy();
+    if (!owned || !galaxy)
+        return nullptr;
+    const int owner = owned->GetPlayerIndex();
+    int place = owner;
+    for (Entity* player : galaxy->GetEntities(EntityType::Player))
+        if (place-- == 0)
+            return player->GetIPlayer()->GetIndex() == owner ? player : nullptr;
+    return nullptr;
+}
+
+template<EntityType type>
+bool IsOfType(Entity& entity)
+{
+    return entity.GetEntityType() == type;
+}
+
+bool IsPlanetModule(Entity& entity)
+{
+    return IsPlanetModuleType(entity.GetEntityType());
+}
+
+template<PlanetModuleRoleType... roles>
+bool IsModuleOfRole(Entity& entity)
+{
+    return IsPlanetModule(entity) && ((GetModuleRole(entity) == roles) || ...);
+}
+
+/// A player's lists hold what it owns, each once: an owner's change and an entity's end take the entity out of its
+/// owner's lists alone, so a list that held it twice, or that held another's, would keep it once it is gone.
+constexpr EntityKind OwnedKind(const char* name, bool (*accepts)(Entity&))
+{
+    return {.name = name, .accepts = accepts, .listerOf = &OwnerOf};
+}
+
+constexpr EntityKind ownedFleet = OwnedKind("fleet", &IsOfType<EntityType::Fleet>);
+constexpr EntityKind ownedPlanet = OwnedKind("planet", &IsOfType<EntityType::Planet>);
+constexpr EntityKind ownedFrigate = OwnedKind("frigate", &IsOfType<EntityType::Frigate>);
+constexpr EntityKind ownedCapitalShip = OwnedKind("capital ship", &IsOfType<EntityType::CapitalShip>);
+constexpr EntityKind ownedModule = OwnedKind("planet module", &IsPlanetModule);
+constexpr EntityKind ownedExtractor =
+    OwnedKind("resource extractor",
+              &IsModuleOfRole<PlanetModuleRoleType::MetalExtractor, PlanetModuleRoleType::CrystalExtractor>);
+constexpr EntityKind ownedTradePort = OwnedKind("trade port", &IsModuleOfRole<PlanetModuleRoleType::TradePort>);
+constexpr EntityKind ownedRefinery = OwnedKind("refinery", &IsModuleOfRole<PlanetModuleRoleType::Refinery>);
+
 } // namespace
 
 PlayerEntities::~PlayerEntities()
@@ -57,18 +110,18 @@ PlayerEntities::~PlayerEntities()
 void PlayerEntities::Describe(Fields& fields)
 {
     fields("homePlanet", ArchivableEntityPtr(homePlanet, EntityKinds::planet));
-    fields("ownedFleets", ArchivableEntityPtrList(ownedFleets, EntityKinds::fleet));
-    fields("ownedPlanets", ArchivableEntityPtrList(ownedPlanets, EntityKinds::planet));
+    fields("ownedFleets", ArchivableEntityPtrList(ownedFleets, ownedFleet));
+    fields("ownedPlanets", ArchivableEntityPtrList(ownedPlanets, ownedPlanet));
     fields("ownedResourceExtractorPlanets",
            ArchivableEntityPtrList(ownedResourceExtractorPlanets, EntityKinds::planet));
     fields("ownedTradePortPlanets", ArchivableEntityPtrList(ownedTradePortPlanets, EntityKinds::planet));
     fields("ownedRefineryPlanets", ArchivableEntityPtrList(ownedRefineryPlanets, EntityKinds::planet));
-    fields("ownedFrigates", ArchivableEntityPtrList(ownedFrigates, EntityKinds::frigate));
-    fields("ownedCapitalShips", ArchivableEntityPtrList(ownedCapitalShips, EntityKinds::capitalShip));
-    fields("ownedPlanetModules", ArchivableEntityPtrList(ownedPlanetModules, EntityKinds::planetModule));
-    fields("ownedResourceExtractors", ArchivableEntityPtrList(ownedResourceExtractors, EntityKinds::planetModule));
-    fields("ownedTradePorts", ArchivableEntityPtrList(ownedTradePorts, EntityKinds::tradePort));
-    fields("ownedRefineries", ArchivableEntityPtrList(ownedRefineries, EntityKinds::refinery));
+    fields("ownedFrigates", ArchivableEntityPtrList(ownedFrigates, ownedFrigate));
+    fields("ownedCapitalShips", ArchivableEntityPtrList(ownedCapitalShips, ownedCapitalShip));
+    fields("ownedPlanetModules", ArchivableEntityPtrList(ownedPlanetModules, ownedModule));
+    fields("ownedResourceExtractors", ArchivableEntityPtrList(ownedResourceExtractors, ownedExtractor));
+    fields("ownedTradePorts", ArchivableEntityPtrList(ownedTradePorts, ownedTradePort));
+    fields("ownedRefineries", ArchivableEntityPtrList(ownedRefineries, ownedRefinery));
     fields("travelledWormHoleConnections",
            ArchivableEntityPtrList(travelledWormHoleConnections, EntityKinds::planetConnection));
     fields("detectedOrbitBodies", ArchivableEntityPtrList(detectedOrbitBodies, EntityKinds::orbitBody));

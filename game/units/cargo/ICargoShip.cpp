@@ -256,7 +256,7 @@ void ICargoShip::LeaveModules()
 
 void ICargoShip::DescribeState(Fields& fields)
 {
-    fields("state", state);
+    fields("state", state, NotNegativeUpTo(travellingToDropoff));
     fields("pickupModule", ArchivableEntityPtr(pickupModule, EntityKinds::planetModule));
     fields("dropoffModule", ArchivableEntityPtr(dropoffModule, EntityKinds::planetModule));
     fields("lastFindPickupModuleTime", lastFindPickupModuleTime);

@@ -626,7 +626,10 @@ void IHyperspace::DiscoverArrivingPlayer(Entity* destination)
 
 void IHyperspace::DescribeState(Fields& fields)
 {
-    fields.NumberOrInvalid("state", state);
+    // The update switches on it; a save without it reads as Invalid.
+    int number = fields.IsReading() ? int(HyperspaceState::Invalid) : int(state);
+    fields("state", number, {.least = -1.0, .most = double(int(HyperspaceState::Wormhole))});
+    state = HyperspaceState(number);
     fields("chargeUpTimeProgress", chargeUpTimeProgress);
     fields.NumberOrInvalid("spawnType", spawnType);
     fields("randomJumpTimeOffset", randomJumpTimeOffset);

@@ -8,13 +8,19 @@
 #include "game/player/research/PlayerResearch.h"
 #include "game/rules/DebugSwitches.h"
 #include "tests/game/abilities/AbilityFixture.h"
+#include "tests/support/TestFiles.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
+
+#include <string>
 
 namespace Velk
 {
 namespace
 {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
 
 class AbilityTest : public AbilityFixture
 {
@@ -251,6 +257,47 @@ TEST_F(AbilityTest, ResearchGivesTheLevelsOfResearchedAbilitiesAndMeetsTheirPrer
         EXPECT_EQ(learnt.GetLevel(false), level - 1);
         EXPECT_EQ(unlocked.GetLevel(false), 0); // without a subject of its own it stays at its first level
         EXPECT_EQ(trained.GetCanUseStatus(true, nullptr, false), CanUseAbilityStatus::CanUse);
+    }
+}
+
+// A unit takes its abilities out of the galaxy as it leaves: a saved game whose unit holds one ability in two slots, or
+// another unit's, is refused with the place of the slot.
+TEST_F(AbilityTest, ASavedAbilityInTwoSlotsOrInAnotherUnitsIsRefused)
+{
+    TestCaster& caster = CreateCaster({u"TestAbilityCharge", u"", u"TestAbilityFixed"});
+    TestCaster& other = CreateCaster({u"TestAbilityCharge"});
+    caster.CreateAbilities(true);
+    other.CreateAbilities(true);
+    RunTicks(1);
+    const std::string path = Save(ArchiveType::Text);
+    const std::string whole = ReadWholeFile(path);
+    const std::string first = std::to_string(caster.GetAbility(0)->GetID());
+    const std::string others = std::to_string(other.GetAbility(0)->GetID());
+    // The caster's slots, the second of which is empty.
+    const std::size_t slots = whole.find("\tabilities\n", whole.find("\n\tentityID " + std::to_string(caster.GetID())));
+    const std::string firstSlot = "\tabilities\n\t\tEntityID " + first + "\n";
+    ASSERT_EQ(whole.compare(slots, firstSlot.size() + 14, firstSlot + "\t\tEntityID -1\n"), 0);
+
+    struct Case
+    {
+        const char* place;
+        std::string slots;
+        std::string report;
+    };
+    const Case cases[] = {
+        {"the first ability in the empty slot too", firstSlot + "\t\tEntityID " + first + "\n",
+         "Entity Ref " + first + " of \"EntityID\" names a unit's ability that is listed twice"},
+        {"the other unit's ability in the first slot", "\tabilities\n\t\tEntityID " + others + "\n\t\tEntityID -1\n",
+         "Entity Ref " + others + " of \"EntityID\" names a unit's ability of another entity"},
+    };
+    for (const Case& test : cases)
+    {
+        SCOPED_TRACE(test.place);
+        std::string edited = whole;
+        edited.replace(slots, firstSlot.size() + 14, test.slots);
+        WriteWholeFile(path, edited);
+        EXPECT_FALSE(TryLoad(path));
+        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(test.report)));
     }
 }
 

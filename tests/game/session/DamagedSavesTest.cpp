@@ -249,6 +249,15 @@ std::string WithValue(const std::string& text, std::size_t from, const std::stri
     return text.substr(0, valueAt) + value + text.substr(text.find('\n', valueAt));
 }
 
+/// Where the first list of the label from `from` on that holds an item starts; npos for none.
+std::size_t FindFilledList(const std::string& text, const std::string& label, std::size_t from = 0)
+{
+    std::size_t at = text.find(label, from);
+    while (at != std::string::npos && text.compare(at, label.size() + 2, label + "0\n") == 0)
+        at = text.find(label, at + 1);
+    return at;
+}
+
 /// The text with the first item of the list whose count's line starts at `at` left out, and the count one less.
 std::string WithoutFirstItem(const std::string& text, std::size_t at)
 {
@@ -258,12 +267,25 @@ std::string WithoutFirstItem(const std::string& text, std::size_t at)
     return text.substr(0, countAt) + std::to_string(count - 1) + text.substr(text.find('\n', countEnd + 1));
 }
 
+/// The text with the first item of the list whose count's line starts at `at` listed twice, and the count one more.
+std::string WithFirstItemTwice(const std::string& text, std::size_t at)
+{
+    const std::size_t countAt = text.find(' ', at) + 1;
+    const std::size_t countEnd = text.find('\n', countAt);
+    const int count = std::stoi(text.substr(countAt, countEnd - countAt));
+    const std::size_t itemEnd = text.find('\n', countEnd + 1);
+    const std::string item = text.substr(countEnd, itemEnd - countEnd);
+    return text.substr(0, countAt) + std::to_string(count + 1) + item + text.substr(countEnd);
+}
+
 // A text save edited by hand so that its references lie, as a forger or a bug of another version would make it, is
-// refused with the label of the reference and the line where it was read, before the game runs a tick; each of these
-// crashed the game or freed an entity twice as it played. A reference names an entity of another kind than its holder
+// refused with the label of the reference and the line where it was read, before the game runs a tick; many of these
+// crashed the game or freed an entity twice as it played, the others played on a state that contradicts itself. A
+// reference names an entity of another kind than its holder
 // follows it to, or none where the game needs one; an entity is listed by a parent that it does not name or names one
-// that does not list it, two entities share an identifier, a player's index lies beyond the players, an owner beyond
-// them, or a buff or a pip cloud names a holder that does not hold it.
+// that does not list it, two entities share an identifier or the next one made would share one, a player's index lies
+// beyond the players, an owner beyond them, a buff, a pip cloud or an owned entity names a holder that
+// does not hold it, or is held twice, or the player system's players are not the galaxy's.
 TEST_F(DamagedSavesTest, AReferenceOfTheWrongKindOrPlaceIsRefusedWithItsLabel)
 {
     Settings::Get().SetInt(SettingKey::SavedGameFileFormat, 0);
@@ -282,14 +304,24 @@ TEST_F(DamagedSavesTest, AReferenceOfTheWrongKindOrPlaceIsRefusedWithItsLabel)
     const std::string firstId = FindReference(whole.substr(firstEntity), "entityID").second;
     const std::size_t secondEntity = whole.find("\tentityDefName ", firstEntity + 1);
     // The first carrier's list that holds a buff, the pip clouds of the first two holders and the first cloud's own.
-    std::size_t buffs = whole.find("\tbuffs ");
-    while (buffs != std::string::npos && whole.compare(buffs, 9, "\tbuffs 0\n") == 0)
-        buffs = whole.find("\tbuffs ", buffs + 1);
+    const std::size_t buffs = FindFilledList(whole, "\tbuffs ");
     const std::size_t firstClouds = whole.find("\t\tpipCloud ");
     const std::size_t secondClouds = whole.find("\t\tpipCloud ", whole.find("\tentityDefName ", firstClouds));
     ASSERT_NE(secondClouds, std::string::npos);
     const std::string othersCloud = FindReference(whole.substr(secondClouds), "pipCloud").second;
     const std::size_t firstCloud = whole.find("\tentityDefName \"PipCloud");
+    // The frigates of the first two players that own some, and the first of them as it is saved.
+    const std::size_t firstFrigates = FindFilledList(whole, "\townedFrigates ");
+    const std::size_t secondFrigates = FindFilledList(whole, "\townedFrigates ", firstFrigates + 1);
+    ASSERT_NE(secondFrigates, std::string::npos);
+    const std::string othersFrigate = FindReference(whole.substr(secondFrigates), "id").second;
+    const std::string ownFrigate = FindReference(whole.substr(firstFrigates), "id").second;
+    const std::size_t ownFrigateAt = whole.find("\n\tentityID " + ownFrigate + "\n");
+    const std::string othersOwner =
+        FindReference(whole.substr(whole.find("\n\tentityID " + othersFrigate + "\n")), "playerIndex").second;
+    // The first buff.
+    const std::size_t firstBuff = whole.find("\tentityDefName \"Buff");
+    const std::string secondPlayer = FindReference(whole, "Player2").second;
 
     struct Case
     {
@@ -339,6 +371,23 @@ TEST_F(DamagedSavesTest, AReferenceOfTheWrongKindOrPlaceIsRefusedWithItsLabel)
         {"a pip cloud of a holder, none", WithValue(whole, 0, "\t\tpipCloud ", "-1"), "is a pip cloud of the entity "},
         {"the holder of a pip cloud, a player", WithValue(whole, firstCloud, "\torbitBody ", playerId),
          "Entity Ref " + playerId + " of \"orbitBody\" names no holder of pip clouds"},
+        {"the owner of a frigate, another player than the one listing it",
+         WithValue(whole, ownFrigateAt, "\tplayerIndex ", othersOwner),
+         "Entity Ref " + ownFrigate + " of \"ownedFrigates\" names a frigate of another entity"},
+        {"a frigate that a player owns, another's", WithValue(whole, firstFrigates, "\tid ", othersFrigate),
+         "Entity Ref " + othersFrigate + " of \"ownedFrigates\" names a frigate of another entity"},
+        {"a frigate that a player owns, listed twice", WithFirstItemTwice(whole, firstFrigates),
+         "Entity Ref " + ownFrigate + " of \"ownedFrigates\" names a frigate that is listed twice"},
+        {"the target of a buff, a player", WithValue(whole, firstBuff, "\ttarget ", playerId),
+         "Entity Ref " + playerId + " of \"target\" names no entity in space"},
+        {"the player system's table of all players, another player in a place",
+         WithValue(whole, 0, "\t\tPlayer1 ", secondPlayer),
+         "Player1 of the player system is the entity " + secondPlayer + ", where the galaxy's player 1 is the entity "},
+        {"the player system's normal player, another player in its place",
+         WithValue(whole, 0, "\t\tNormalPlayer1 ", secondPlayer),
+         "NormalPlayer1 of the player system is the entity " + secondPlayer + ", where the galaxy's player 1 "},
+        {"the next identifier, one in use", WithValue(whole, 0, "\tnextEntityID ", firstId),
+         "nextEntityID is " + firstId + ", which the game cannot take; it must be above "},
     };
     for (const Case& test : cases)
     {
@@ -352,10 +401,11 @@ TEST_F(DamagedSavesTest, AReferenceOfTheWrongKindOrPlaceIsRefusedWithItsLabel)
     }
 }
 
-// A text save edited by hand to values that crashed the game in play after its load, or that made points no hit wears
-// down: each is refused before the game runs where the game cannot hold it, naming the place, and the game plays on
-// where it can. The digest and the stored checksum are left out, so that the edit reaches the checks of the load rather
-// than the seals of the file.
+// A text save edited by hand to values that crashed the game in play after its load, that made points no hit wears
+// down, that a pass switches on beyond its states, or that name a player beyond the players: each is refused before the
+// game runs where the game cannot hold it, naming the place, and the game plays on where it can, as it does for a value
+// that is only compared or shown. The digest and the stored checksum are left out, so that the edit reaches the checks
+// of the load rather than the seals of the file.
 TEST_F(DamagedSavesTest, AnEditedValueIsRefusedWhereThePlayCannotHoldItAndPlaysWhereItCan)
 {
     Settings::Get().SetInt(SettingKey::SavedGameFileFormat, 0);
@@ -420,6 +470,20 @@ TEST_F(DamagedSavesTest, AnEditedValueIsRefusedWhereThePlayCannotHoldItAndPlaysW
         {"the tick of the game, before its start", "gameTick ", "gameTick -5",
          "gameTick is -5, which the game cannot take"},
         {"the tick of the game, the latest that a game is played to", "gameTick ", "gameTick 1073741824", ""},
+        {"the state of a jump, which its pass switches on, beyond the states", "\n\tstate 0", "\tstate 99",
+         "state is 99, which the game cannot take; it must be from -1 to 4"},
+        {"the state of the pirates' raids, which their pass tells apart, beyond the states", "\t\tstate ",
+         "\t\tstate 99", "state is 99, which the game cannot take; it must be from 0 to 2"},
+        {"the state of a bombing run, beyond the states", "\tState ", "\tState 99",
+         "State is 99, which the game cannot take; it must be from -1 to 1"},
+        {"the colonist of a planet, which becomes its owner, beyond the players", "colonizingPlayerIndex ",
+         "colonizingPlayerIndex 99", "has the colonizingPlayerIndex 99, where the galaxy has "},
+        {"the last bomber of a planet, whom its bounty pays, beyond the players", "lastBomberPlayerIndex ",
+         "lastBomberPlayerIndex 1073741824", "has the lastBomberPlayerIndex 1073741824, where the galaxy has "},
+        {"the kind of a jump's arrival, which is only compared, far beyond the kinds", "\tspawnType ",
+         "\tspawnType 1073741824", ""},
+        {"the players of the header, which the save browser alone shows, far more than play", "\tplayerCount ",
+         "\tplayerCount 99", ""},
     };
     for (const Case& test : cases)
     {
