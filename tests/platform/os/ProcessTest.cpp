@@ -13,24 +13,25 @@ namespace
 using std::chrono::milliseconds;
 using std::chrono::nanoseconds;
 
-/// Works on this thread until it has taken the processor time, and answers how much time passed meanwhile.
-nanoseconds WorkFor(nanoseconds work)
+/// Works on this thread until it has taken the processor time.
+void WorkFor(nanoseconds work)
 {
-    const std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
     const nanoseconds processorStart = Os::GetThreadProcessorTime();
     volatile unsigned sum = 0;
     while (Os::GetThreadProcessorTime() - processorStart < work)
         for (unsigned step = 0; step < 1000; ++step)
             sum = sum + step;
-    return std::chrono::steady_clock::now() - start;
 }
 
 TEST(Process, TheProcessorTimeIsTheCallingThreadsOwnAndNeverMoreThanThePassingTime)
 {
     constexpr milliseconds work{20};
+    // The passing time brackets the processor time's two readings, so it holds all that they measure.
+    const std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
     const nanoseconds before = Os::GetThreadProcessorTime();
-    const nanoseconds passed = WorkFor(work);
+    WorkFor(work);
     const nanoseconds taken = Os::GetThreadProcessorTime() - before;
+    const nanoseconds passed = std::chrono::steady_clock::now() - start;
     EXPECT_GE(taken, work);
     EXPECT_LE(taken, passed);
 
