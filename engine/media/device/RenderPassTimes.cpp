@@ -12,6 +12,7 @@ namespace
 {
 
 constexpr double nanosecondsPerMillisecond = 1e6;
+constexpr double millisecondsPerSecond = 1e3;
 
 constexpr EnumArray<RenderPass, std::string_view> passNames = {
     {"preparation", "sky", "scene icons", "meshes", "effects", "bloom", "interface", "present"}};
@@ -70,7 +71,7 @@ std::string RenderPassTimes::Report() const
         report +=
             ToUtf8(Format("\t%-12s %8.3f ms a frame\n", passNames.items[pass], GetMeanMilliseconds(RenderPass(pass))));
     report += ToUtf8(Format("\t%-12s %8.3f ms, %.1f frames a second\n", "the frame", GetMeanFrameMilliseconds(),
-                            framesSpent == 0 ? 0.0 : 1000.0 / GetMeanFrameMilliseconds()));
+                            framesSpent == 0 ? 0.0 : millisecondsPerSecond / GetMeanFrameMilliseconds()));
     return report;
 }
 
