@@ -74,12 +74,12 @@ void VideoOptionsTabContentWindow::OnSettingChanged(SettingKey key)
 {
     switch (key)
     {
+    // The sizes offered depend on the rate, and the rates offered on the size chosen.
     case SettingKey::VideoRefreshRate:
-        refreshRateList.Refill();
-        break;
     case SettingKey::VideoFullScreenWidth:
     case SettingKey::VideoFullScreenHeight:
         resolutionList.Refill();
+        refreshRateList.Refill();
         break;
     case SettingKey::VideoMultiSampleType:
         multiSampleTypeList.Refill();

@@ -1,6 +1,7 @@
 #include "engine/ui/widgets/video/RefreshRateList.h"
 
 #include "engine/services/Settings.h"
+#include "engine/ui/widgets/video/ResolutionList.h"
 
 namespace Velk
 {
@@ -14,9 +15,10 @@ std::optional<int> RefreshRateList::GetSelectedRate() const
 
 void RefreshRateList::AddRows()
 {
+    const std::optional<Size> size = ResolutionList::GetChosenSize();
     for (const DisplayMode& mode : GetDisplayModes())
     {
-        if (mode.size != GetFullScreenSizeSetting())
+        if (mode.size != size)
             continue;
 
         AddRow({.text = Format("%d Hz", mode.refreshRate), .first = mode.refreshRate});

@@ -7,7 +7,8 @@
 namespace Velk
 {
 
-/// The refresh rates of the full-screen size in the user's settings.
+/// The refresh rates of the full-screen size that the resolution list chooses: the user's settings' where the display
+/// offers it.
 class RefreshRateList final : public VideoModeList
 {
 public:

@@ -2,6 +2,7 @@
 #include "engine/services/Settings.h"
 #include "tests/engine/ui/widgets/WidgetTest.h"
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -11,7 +12,6 @@ namespace
 {
 
 using testing::ElementsAre;
-using testing::IsEmpty;
 
 class VideoModeListTest : public WidgetTest
 {
@@ -30,6 +30,19 @@ protected:
         Adapter adapter = MakeHeadlessAdapter();
         for (DeviceCombination& combination : adapter.combinations)
             combination.multiSampleTypes = types;
+        devices.graphics.SetAdapters({adapter});
+    }
+
+    /// A display of these modes, each in the adapter's format.
+    void OfferDisplayModes(std::initializer_list<DisplayMode> modes)
+    {
+        Adapter adapter = MakeHeadlessAdapter();
+        adapter.displayModes.Clear();
+        for (DisplayMode mode : modes)
+        {
+            mode.format = adapter.desktopMode.format;
+            adapter.displayModes.PushBack(mode);
+        }
         devices.graphics.SetAdapters({adapter});
     }
 
@@ -68,8 +81,39 @@ TEST_F(VideoModeListTest, ARefillDiscardsThePickAndFallsBackOnTheLastRow)
     page.resolutionList.Refill();
     page.refreshRateList.Refill();
     EXPECT_THAT(GetRows(page.resolutionList), ElementsAre("1024 x 768", "1280 x 1024", "1920 x 1080*"));
-    EXPECT_THAT(GetRows(page.refreshRateList), IsEmpty());
-    EXPECT_EQ(page.refreshRateList.GetSelectedRate(), std::nullopt);
+    EXPECT_THAT(GetRows(page.refreshRateList), ElementsAre("60 Hz*", "75 Hz")) << "the rates of the size chosen";
+}
+
+// The settings ask for 1024 x 768 at 60 Hz.
+TEST_F(VideoModeListTest, EveryDisplayOffersItsSizesThoughItHasNoModeAtTheSettingsRate)
+{
+    struct Case
+    {
+        const char* display;
+        std::initializer_list<DisplayMode> modes;
+        std::vector<std::string> sizes;
+        std::vector<std::string> rates;
+    };
+    const Case cases[] = {
+        {"one that reports no rate, as a virtual display does", {{{3840, 2160}, 0}}, {"3840 x 2160*"}, {"0 Hz*"}},
+        {"one of 75 and 85 Hz",
+         {{{1024, 768}, 75}, {{1024, 768}, 85}, {{1280, 1024}, 85}},
+         {"1024 x 768*", "1280 x 1024"},
+         {"75 Hz", "85 Hz*"}},
+        {"one with 60 Hz for another size alone",
+         {{{1024, 768}, 75}, {{1280, 1024}, 60}, {{1280, 1024}, 75}},
+         {"1280 x 1024*"},
+         {"60 Hz*", "75 Hz"}},
+    };
+    for (const Case& test : cases)
+    {
+        SCOPED_TRACE(test.display);
+        OfferDisplayModes(test.modes);
+        page.resolutionList.Refill();
+        page.refreshRateList.Refill();
+        EXPECT_THAT(GetRows(page.resolutionList), testing::ElementsAreArray(test.sizes));
+        EXPECT_THAT(GetRows(page.refreshRateList), testing::ElementsAreArray(test.rates));
+    }
 }
 
 TEST_F(VideoModeListTest, AMultiSampleTypeWithoutARowFallsBackOnTheOneBefore)
