@@ -1,5 +1,6 @@
 #include "game/infocards/DetailedInfoCardWindow.h"
 
+#include "engine/foundation/containers/EnumArray.h"
 #include "engine/foundation/text/NumberFormat.h"
 #include "engine/media/input/InputState.h"
 #include "engine/services/StringSystem.h"
@@ -42,7 +43,7 @@ constexpr StringView statisticTimeId = u"IDS_INFOCARD_STRINGINFO_STATISTICSTIME"
 constexpr StringView statisticValueId = u"IDS_INFOCARD_STRINGINFO_STATISTICVALUE";
 constexpr StringView gameEventTitleFormatId = u"IDS_INFOCARD_GAMEEVENTCATEGORYTITLEFORMAT";
 
-constexpr std::array<StringView, 5> gameEventCategoryNameIds = {
+constexpr EnumArray<GameEventCategory, StringView> gameEventCategoryNameIds = {
     u"IDS_GAMEEVENTCATEGORY_DEFAULT", u"IDS_GAMEEVENTCATEGORY_PING", u"IDS_GAMEEVENTCATEGORY_PRODUCTION",
     u"IDS_GAMEEVENTCATEGORY_ALLIANCE", u"IDS_GAMEEVENTCATEGORY_THREAT"};
 
@@ -60,6 +61,20 @@ InfoCardStringInfo MakeTextItem(StringView text, const Color& colour)
     item.InitFromText(text, colour);
     return item;
 }
+
+/// A text's card: the text alone, highlighted.
+void BuildTextInfoCard(InfoCardLayout& layout, StringView text)
+{
+    AddInfoCardTextLine(GetInfoCardHighlightColor(layout), layout, text);
+}
+
+template<class... Builders>
+struct Overloaded : Builders...
+{
+    using Builders::operator()...;
+};
+template<class... Builders>
+Overloaded(Builders...) -> Overloaded<Builders...>;
 
 } // namespace
 
@@ -133,7 +148,6 @@ void DetailedInfoCardWindow::Connect(const Galaxy& newGalaxy, const CommandSyste
 void DetailedInfoCardWindow::Disconnect()
 {
     Hide();
-    subject.entities.Clear();
     def.UnregisterDef();
     galaxy = nullptr;
     commands = nullptr;
@@ -144,28 +158,29 @@ void DetailedInfoCardWindow::Disconnect()
 
 void DetailedInfoCardWindow::Show(const InfoCardSubject& newSubject)
 {
-    CopyInfoCardSubject(subject, newSubject);
+    subject = newSubject;
     SetVisible(true);
 }
 
 void DetailedInfoCardWindow::Hide()
 {
-    subject.kind = InfoCardSubjectKind::None;
-    subject.callback = nullptr;
-    subject.entity = nullptr;
-    subject.entityOption = nullptr;
-    subject.entityFlag = false;
-    subject.valueA = -1;
-    subject.valueB = -1;
-    subject.text = {};
-    subject.gameEventCategory = -1;
+    subject = {};
     SetVisible(false);
 }
 
 void DetailedInfoCardWindow::ForgetEntity(const Entity& entity)
 {
-    subject.entities.Remove(&entity);
-    if (subject.entity == &entity || subject.entityOption == &entity)
+    if (auto* list = std::get_if<EntityListInfoCardSubject>(&subject.value))
+        list->entities.Remove(&entity);
+    const EntityInfoCardSubject* shown = subject.Find<EntityInfoCardSubject>();
+    if (shown && (shown->entity == &entity || shown->entityOption == &entity))
+        Hide();
+}
+
+void DetailedInfoCardWindow::ForgetContextCallback(const DetailedInfoCardContextCallback& callback)
+{
+    const ContextCallbackInfoCardSubject* shown = subject.Find<ContextCallbackInfoCardSubject>();
+    if (shown && shown->callback == &callback)
         Hide();
 }
 
@@ -199,7 +214,7 @@ InfoCardTranscript DetailedInfoCardWindow::Transcribe()
 
 void DetailedInfoCardWindow::Render(Point /*cursor*/)
 {
-    if (!galaxy || subject.kind == InfoCardSubjectKind::None)
+    if (!galaxy || subject.GetKind() == InfoCardSubjectKind::None)
         return;
     RefreshMarkup();
     const InfoCardEnvironment environment = MakeEnvironment();
@@ -240,17 +255,11 @@ InfoCardPlacementInputs DetailedInfoCardWindow::GatherPlacementInputs() const
 
 bool DetailedInfoCardWindow::IsFullScreenSubject() const
 {
-    switch (subject.kind)
-    {
-    case InfoCardSubjectKind::ContextCallback:
-        return subject.callback && subject.callback->IsFullScreenContext();
-    case InfoCardSubjectKind::EntityInfo:
-        return subject.entity && subject.entity->GetIResearchSubject();
-    case InfoCardSubjectKind::Bounty:
-        return true;
-    default:
-        return false;
-    }
+    if (const auto* shown = subject.Find<ContextCallbackInfoCardSubject>())
+        return shown->callback && shown->callback->IsFullScreenContext();
+    if (const auto* shown = subject.Find<EntityInfoCardSubject>())
+        return shown->entity && shown->entity->GetIResearchSubject();
+    return subject.Find<BountyInfoCardSubject>();
 }
 
 const Brush* DetailedInfoCardWindow::FindBackdrop(InfoCardPlacement placement) const
@@ -262,81 +271,64 @@ const Brush* DetailedInfoCardWindow::FindBackdrop(InfoCardPlacement placement) c
 
 void DetailedInfoCardWindow::BuildContent(InfoCardLayout& layout)
 {
-    switch (subject.kind)
-    {
-    case InfoCardSubjectKind::ContextCallback:
-        if (subject.callback)
-            subject.callback->BuildInfoCard(layout);
-        break;
-    case InfoCardSubjectKind::EntityInfo:
-        if (subject.entity)
-            BuildEntityCard(layout, *subject.entity);
-        break;
-    case InfoCardSubjectKind::PlainText:
-        AddInfoCardTextLine(GetInfoCardHighlightColor(layout), layout, subject.text);
-        break;
-    case InfoCardSubjectKind::Statistic:
-        BuildStatisticInfoCard(layout);
-        break;
-    case InfoCardSubjectKind::GameEventCategory:
-    {
-        Entity* underCursor = InfoCardInterfaceView::OrInert(interfaceView).GetEntityUnderCursor();
-        if (InputState::Get().IsShiftDown() && underCursor && underCursor == Selection::Get().GetSubSelectedEntity())
-        {
-            EntityInfoCardContext context(layout, *underCursor, nullptr, false, -1, -1);
-            BuildEntityInfoCard(context);
-        }
-        else
-            BuildGameEventCategoryInfoCard(layout);
-        break;
-    }
-    case InfoCardSubjectKind::EntityList:
-        BuildEntityListInfoCard(layout);
-        break;
-    case InfoCardSubjectKind::UserInputAction:
-        BuildUserInputActionInfoCard(
-            {layout, layout.alpha, ToUserInputAction(subject.valueA), ToUserInputAction(subject.valueB)});
-        break;
-    case InfoCardSubjectKind::Bounty:
-        if (subject.bounty[0] == 0)
-            BuildBountyInfoCard({&layout, layout.alpha, subject.bounty[0], subject.bounty[1], subject.bounty[2]});
-        break;
-    case InfoCardSubjectKind::None:
-        break;
-    }
+    std::visit(Overloaded{
+                   [](const NoInfoCardSubject&) {},
+                   [&](const ContextCallbackInfoCardSubject& shown) {
+                       if (shown.callback)
+                           shown.callback->BuildInfoCard(layout);
+                   },
+                   [&](const EntityInfoCardSubject& shown) { BuildEntityCard(layout, shown); },
+                   [&](const UserInputActionInfoCardSubject& shown) {
+                       BuildUserInputActionInfoCard({layout, layout.alpha, shown.valueA, shown.valueB});
+                   },
+                   [&](const PlainTextInfoCardSubject& shown) { BuildTextInfoCard(layout, shown.text); },
+                   [&](const StatisticInfoCardSubject& shown) { BuildStatisticInfoCard(layout, shown); },
+                   [&](const EntityListInfoCardSubject& shown) { BuildEntityListInfoCard(layout, shown.entities); },
+                   [&](const BountyInfoCardSubject& shown) {
+                       if (shown.cardType == 0)
+                           BuildBountyInfoCard(
+                               {&layout, layout.alpha, shown.cardType, shown.targetPlayerIndex, shown.extraValue});
+                   },
+                   [&](const GameEventCategoryInfoCardSubject& shown) {
+                       BuildGameEventCategoryCard(layout, shown.gameEventCategory);
+                   },
+               },
+               subject.value);
 }
 
-void DetailedInfoCardWindow::BuildEntityCard(InfoCardLayout& layout, Entity& entity) const
+void DetailedInfoCardWindow::BuildEntityCard(InfoCardLayout& layout, const EntityInfoCardSubject& shown) const
 {
+    if (!shown.entity)
+        return;
     // A definition's prototype serves every player: it is shown as the local player's, and left as it was found.
+    Entity& entity = *shown.entity;
     IPlayerOwned* prototypeOwner = entity.GetGalaxy() ? nullptr : entity.GetIPlayerOwned();
     const int foundOwner = prototypeOwner ? prototypeOwner->GetPlayerIndex() : -1;
     if (prototypeOwner)
         prototypeOwner->SetPlayerIndex(galaxy->GetPlayerSystem().GetActivePlayerIndex());
-    EntityInfoCardContext context(layout, entity, subject.entityOption, subject.entityFlag, subject.valueA,
-                                  subject.valueB);
+    EntityInfoCardContext context(layout, entity, shown.entityOption, shown.entityFlag, int(shown.valueA),
+                                  int(shown.valueB));
     BuildEntityInfoCard(context);
     if (prototypeOwner)
         prototypeOwner->SetPlayerIndex(foundOwner);
 }
 
-void DetailedInfoCardWindow::BuildEntityListInfoCard(InfoCardLayout& layout) const
+void DetailedInfoCardWindow::BuildEntityListInfoCard(InfoCardLayout& layout, const EntityList& entities) const
 {
     // Made afresh in each run, so that the measuring and the drawing run list the same items.
     EntityGroup group;
-    group.AddEntities(subject.entities, true);
+    group.AddEntities(entities, true);
     const EntityGroupInfoCardContext context{layout, group, layout.alpha};
     AddEntityGroupInfoCardHeader(context);
     BuildEntityGroupInfoCard(context, EntityGroupValueKind::HullAndShields, true, true);
 }
 
-void DetailedInfoCardWindow::BuildStatisticInfoCard(InfoCardLayout& layout) const
+void DetailedInfoCardWindow::BuildStatisticInfoCard(InfoCardLayout& layout, const StatisticInfoCardSubject& shown) const
 {
-    const int sample = subject.statistic[0];
-    const int statisticIndex = subject.statistic[1];
-    if (statisticIndex < 0 || statisticIndex >= int(GameStat::Count) || !stats)
+    const int sample = shown.sample;
+    const GameStat statistic = shown.statistic;
+    if (!IsValid(statistic) || !stats)
         return;
-    const GameStat statistic = GameStat(statisticIndex);
     const HUDColor& colors = HUDColor::Get();
     const PlayerSystem& players = galaxy->GetPlayerSystem();
 
@@ -384,14 +376,25 @@ void DetailedInfoCardWindow::BuildStatisticInfoCard(InfoCardLayout& layout) cons
     }
 }
 
-void DetailedInfoCardWindow::BuildGameEventCategoryInfoCard(InfoCardLayout& layout) const
+void DetailedInfoCardWindow::BuildGameEventCategoryCard(InfoCardLayout& layout, GameEventCategory category) const
 {
-    const int categoryIndex = subject.gameEventCategory;
-    if (categoryIndex < 0 || categoryIndex >= int(gameEventCategoryNameIds.size()))
+    // With Shift held, the entity that the cursor points at beside the list shows, if it is the one sub-selected.
+    Entity* underCursor = InfoCardInterfaceView::OrInert(interfaceView).GetEntityUnderCursor();
+    if (InputState::Get().IsShiftDown() && underCursor && underCursor == Selection::Get().GetSubSelectedEntity())
+    {
+        EntityInfoCardContext context(layout, *underCursor, nullptr, false, -1, -1);
+        BuildEntityInfoCard(context);
+    }
+    else
+        BuildGameEventCategoryInfoCard(layout, category);
+}
+
+void DetailedInfoCardWindow::BuildGameEventCategoryInfoCard(InfoCardLayout& layout, GameEventCategory category) const
+{
+    if (!IsValid(category))
         return;
-    const GameEventCategory category = GameEventCategory(categoryIndex);
     WindowText title;
-    title.Format(GetText(gameEventTitleFormatId), GetText(gameEventCategoryNameIds[categoryIndex]));
+    title.Format(GetText(gameEventTitleFormatId), GetText(gameEventCategoryNameIds[category]));
     AddInfoCardTitle(title, layout, HUDBrushes(galaxy->GetPlayerSystem()).GetGameEventCategoryIconBrush(category));
     layout.AddCategoryGap();
     if (!events)

@@ -75,11 +75,12 @@ public:
 
     void Show(const InfoCardSubject& newSubject);
 
-    /// The subject becomes empty but for its list and its statistic and bounty values.
+    /// The subject becomes empty.
     void Hide();
 
-    /// A card never outlives its entity.
+    /// A card never outlives its entity, nor the window part that builds it.
     void ForgetEntity(const Entity& entity);
+    void ForgetContextCallback(const DetailedInfoCardContextCallback& callback);
 
     const InfoCardSubject& GetSubject() const { return subject; }
     const InfoCardDef& GetDef() const { return def; }
@@ -107,10 +108,11 @@ private:
     /// The markup of the string tables loaded before is forgotten.
     void RefreshMarkup();
 
-    void BuildEntityCard(InfoCardLayout& layout, Entity& entity) const;
-    void BuildEntityListInfoCard(InfoCardLayout& layout) const;
-    void BuildStatisticInfoCard(InfoCardLayout& layout) const;
-    void BuildGameEventCategoryInfoCard(InfoCardLayout& layout) const;
+    void BuildEntityCard(InfoCardLayout& layout, const EntityInfoCardSubject& shown) const;
+    void BuildEntityListInfoCard(InfoCardLayout& layout, const EntityList& entities) const;
+    void BuildStatisticInfoCard(InfoCardLayout& layout, const StatisticInfoCardSubject& shown) const;
+    void BuildGameEventCategoryCard(InfoCardLayout& layout, GameEventCategory category) const;
+    void BuildGameEventCategoryInfoCard(InfoCardLayout& layout, GameEventCategory category) const;
 
     InfoCardDef def;
     InfoCardSubject subject;

@@ -5,73 +5,43 @@ namespace Velk
 
 InfoCardSubject InitContextCallbackInfoCardSubject(DetailedInfoCardContextCallback& callback)
 {
-    InfoCardSubject subject;
-    subject.kind = InfoCardSubjectKind::ContextCallback;
-    subject.callback = &callback;
-    return subject;
+    return ContextCallbackInfoCardSubject{&callback};
 }
 
 InfoCardSubject InitEntityInfoCardSubject(Entity* entity)
 {
-    return InitEntityInfoCardSubjectWithOptions(entity, nullptr, false, -1, -1);
+    return EntityInfoCardSubject{.entity = entity};
 }
 
-InfoCardSubject InitEntityInfoCardSubjectWithOptions(Entity* entity, Entity* option, bool flag, int valueA, int valueB)
+InfoCardSubject InitEntityInfoCardSubjectWithOptions(Entity* entity, Entity* option, bool flag, UserInputID valueA,
+                                                     UserInputID valueB)
 {
-    InfoCardSubject subject;
-    subject.kind = InfoCardSubjectKind::EntityInfo;
-    subject.entity = entity;
-    subject.entityOption = option;
-    subject.entityFlag = flag;
-    subject.valueA = valueA;
-    subject.valueB = valueB;
-    return subject;
+    return EntityInfoCardSubject{entity, option, flag, valueA, valueB};
 }
 
-InfoCardSubject InitUserInputActionInfoCardSubject(int valueA, int valueB)
+InfoCardSubject InitUserInputActionInfoCardSubject(UserInputID valueA, UserInputID valueB)
 {
-    InfoCardSubject subject;
-    subject.kind = InfoCardSubjectKind::UserInputAction;
-    subject.valueA = valueA;
-    subject.valueB = valueB;
-    return subject;
+    return UserInputActionInfoCardSubject{valueA, valueB};
 }
 
-InfoCardSubject InitStatisticInfoCardSubject(int sample, int statistic, int first, int second)
+InfoCardSubject InitStatisticInfoCardSubject(int sample, GameStat statistic)
 {
-    InfoCardSubject subject;
-    subject.kind = InfoCardSubjectKind::Statistic;
-    subject.statistic = {sample, statistic, first, second};
-    return subject;
+    return StatisticInfoCardSubject{sample, statistic};
 }
 
 InfoCardSubject InitEntityListInfoCardSubject(const EntityList& entities)
 {
-    InfoCardSubject subject;
-    subject.kind = InfoCardSubjectKind::EntityList;
-    subject.entities = entities;
-    return subject;
+    return EntityListInfoCardSubject{entities};
 }
 
-InfoCardSubject InitBountyInfoCardSubject(int type, int first, int second)
+InfoCardSubject InitBountyInfoCardSubject(int cardType, int targetPlayerIndex, int extraValue)
 {
-    InfoCardSubject subject;
-    subject.kind = InfoCardSubjectKind::Bounty;
-    subject.bounty = {type, first, second};
-    return subject;
+    return BountyInfoCardSubject{cardType, targetPlayerIndex, extraValue};
 }
 
-InfoCardSubject InitGameEventCategoryInfoCardSubject(int category)
+InfoCardSubject InitGameEventCategoryInfoCardSubject(GameEventCategory category)
 {
-    InfoCardSubject subject;
-    subject.kind = InfoCardSubjectKind::GameEventCategory;
-    subject.gameEventCategory = category;
-    return subject;
-}
-
-void CopyInfoCardSubject(InfoCardSubject& destination, const InfoCardSubject& source)
-{
-    destination = source;
+    return GameEventCategoryInfoCardSubject{category};
 }
 
 UserInputActionInfoCardHeader InitUserInputActionInfoCardHeader(int actionId, const Brush* icon,

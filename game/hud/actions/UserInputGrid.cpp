@@ -114,8 +114,8 @@ const UserInputGrid::SlotInfo* UserInputGrid::FindSlotAt(Point cursor) const
 
 bool UserInputGrid::BuildSlotInfoCardSubject(InfoCardSubject& subject, const SlotInfo& slot)
 {
-    const int left = int(slot.leftClickAction);
-    const int right = int(slot.rightClickAction);
+    const UserInputID left = slot.leftClickAction;
+    const UserInputID right = slot.rightClickAction;
     const auto entityCard = [&](Entity* entity, Entity* option, bool flag) {
         subject = InitEntityInfoCardSubjectWithOptions(entity, option, flag, left, right);
         return true;

@@ -86,7 +86,7 @@ bool BottomGameEventCategoryButton::OnCursorQuery(Point /*point*/)
 {
     SoundSystem::Get().SetHoveredWindow(static_cast<const void*>(this));
     if (DetailedInfoCardWindow* card = DetailedInfoCardWindow::Find())
-        card->Show(InitGameEventCategoryInfoCardSubject(int(category)));
+        card->Show(InitGameEventCategoryInfoCardSubject(category));
     const GameEvent* event = GetCategoryEvent();
     UserInterface* ui = UserInterface::Find();
     if (event && event->focusEntity && ui)

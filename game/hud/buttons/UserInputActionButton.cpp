@@ -162,7 +162,7 @@ bool UserInputActionButton::OnCursorQuery(Point /*point*/)
 {
     SoundSystem::Get().SetHoveredWindow(static_cast<const void*>(this));
     if (DetailedInfoCardWindow* card = DetailedInfoCardWindow::Find())
-        card->Show(InitUserInputActionInfoCardSubject(int(action), -1));
+        card->Show(InitUserInputActionInfoCardSubject(action, UserInputID::Invalid));
     return true;
 }
 

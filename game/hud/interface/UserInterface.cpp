@@ -875,10 +875,10 @@ DescribedAbility UserInterface::GetDescribedAbility() const
     const DetailedInfoCardWindow* card = DetailedInfoCardWindow::Find();
     if (!card || !card->IsVisible())
         return {};
-    const InfoCardSubject& subject = card->GetSubject();
-    if (subject.kind != InfoCardSubjectKind::EntityInfo || !subject.entity || !subject.entity->GetIAbility())
+    const EntityInfoCardSubject* shown = card->GetSubject().Find<EntityInfoCardSubject>();
+    if (!shown || !shown->entity || !shown->entity->GetIAbility())
         return {};
-    return {subject.entity, subject.entityFlag};
+    return {shown->entity, shown->entityFlag};
 }
 
 bool UserInterface::IsInputHeld(OverlayInput input) const

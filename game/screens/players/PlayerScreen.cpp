@@ -62,8 +62,8 @@ void PlayerScreen::ClearPlayerTabs()
     DetailedInfoCardWindow* card = DetailedInfoCardWindow::Find();
     for (const std::unique_ptr<PlayerTabContentWindow>& page : pages)
     {
-        if (card && card->GetSubject().callback == &page->GetInfoCard())
-            card->Hide();
+        if (card)
+            card->ForgetContextCallback(page->GetInfoCard());
     }
     pages.Clear();
 }

@@ -212,7 +212,7 @@ bool StatsContentWindow::OnCursorQuery(Point point)
     if (!sample)
         return false;
     if (DetailedInfoCardWindow* card = DetailedInfoCardWindow::Find())
-        card->Show(InitStatisticInfoCardSubject(*sample, int(GetSelectedStat()), 0, 0));
+        card->Show(InitStatisticInfoCardSubject(*sample, GetSelectedStat()));
     return true;
 }
 

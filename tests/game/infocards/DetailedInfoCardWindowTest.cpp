@@ -103,7 +103,7 @@ TEST_F(NarrowHudCardTest, AHoveredPlanetsCardHangsBesideTheBottomBarUnlessAScree
     const Brush::Margins& margins = backdrop->GetContentMargins();
 
     MoveCursor(FindHomeOnScreen());
-    ASSERT_EQ(DetailedInfoCardWindow::Get().GetSubject().entity, GetHome());
+    ASSERT_EQ(DetailedInfoCardWindow::Get().GetSubject().GetEntity(), GetHome());
     RunFrame();
     const Rectangle& card = DetailedInfoCardWindow::Get().GetContentArea();
     EXPECT_EQ(card.right, bar.right + def.offsetFromBottomBarBottomRight.x - margins.right);

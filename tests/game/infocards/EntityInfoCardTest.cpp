@@ -31,6 +31,7 @@
 #include "game/infocards/EconomyInfoCard.h"
 #include "game/infocards/InfoCardTranscript.h"
 #include "game/infocards/PlayerScreenInfoCard.h"
+#include "game/infocards/UserInputActionInfoCard.h"
 #include "game/planets/IOrbitBody.h"
 #include "game/planets/IPlanet.h"
 #include "game/planets/modules/PlanetModules.h"
@@ -157,7 +158,7 @@ TEST_F(EntityInfoCardTest, HoveringAnOwnFrigateShowsItsDurabilityAndWeapons)
                                         "row IDS_INFOCARD_STRINGINFO_SHIELDS [340] [340]", "gap",
                                         "row IDS_INFOCARD_STRINGINFO_ARMOR [2]", "gap",
                                         "row IDS_INFOCARD_WEAPONNAMEANDDPS [Autocannon] [9]", "gap"}));
-    EXPECT_EQ(DetailedInfoCardWindow::Get().GetSubject().entity, frigate);
+    EXPECT_EQ(DetailedInfoCardWindow::Get().GetSubject().GetEntity(), frigate);
 
     MoveCursor({2, 2});
     EXPECT_FALSE(DetailedInfoCardWindow::Get().IsVisible()) << "nothing under the cursor asks for a card";
@@ -348,7 +349,8 @@ TEST_F(EntityInfoCardTest,
         }
         for (Entity* prototype : prototypes)
         {
-            window.Show(InitEntityInfoCardSubjectWithOptions(prototype, GetHome(), false, -1, -1));
+            window.Show(InitEntityInfoCardSubjectWithOptions(prototype, GetHome(), false, UserInputID::Invalid,
+                                                             UserInputID::Invalid));
             cards += window.Transcribe().entries.empty() ? 0 : 1;
         }
         window.Show(InitEntityListInfoCardSubject(GetGalaxy().GetSpatialEntities()));
@@ -416,7 +418,7 @@ TEST_F(EntityInfoCardTest,
         // Every action's card, for what the home has selected.
         for (int action = 0; action < int(UserInputID::Count); ++action)
         {
-            window.Show(InitUserInputActionInfoCardSubject(action, action + 1));
+            window.Show(InitUserInputActionInfoCardSubject(UserInputID(action), ToUserInputAction(action + 1)));
             window.Transcribe();
         }
     };
@@ -449,7 +451,8 @@ TEST_F(EntityInfoCardTest, AnAbilitysCardTellsWhomItTargetsItsCostsAndWhatItsBuf
     Entity* repair = EntitySystem::Get().ResolveDefName(EntityDefName(u"AbilityTechRepair"), 0);
     ASSERT_NE(repair, nullptr);
     ASSERT_EQ(repair->GetIAbility()->GetLevel(true), 0);
-    DetailedInfoCardWindow::Get().Show(InitEntityInfoCardSubjectWithOptions(repair, nullptr, true, -1, -1));
+    DetailedInfoCardWindow::Get().Show(
+        InitEntityInfoCardSubjectWithOptions(repair, nullptr, true, UserInputID::Invalid, UserInputID::Invalid));
     const std::vector<std::string> card = DescribeInfoCard(DetailedInfoCardWindow::Get().Transcribe());
     const std::vector<std::string> expected = {
         "title Repair Drones",
@@ -472,7 +475,8 @@ TEST_F(EntityInfoCardTest, ACardLeavesAPrototypeWithTheOwnerItHad)
     // Another player's computer resolved the definition last.
     Entity* carrier = EntitySystem::Get().ResolveDefName(EntityDefName(u"CapitalShipTechCarrier"), 1);
     ASSERT_NE(carrier, nullptr);
-    DetailedInfoCardWindow::Get().Show(InitEntityInfoCardSubjectWithOptions(carrier, GetHome(), false, -1, -1));
+    DetailedInfoCardWindow::Get().Show(
+        InitEntityInfoCardSubjectWithOptions(carrier, GetHome(), false, UserInputID::Invalid, UserInputID::Invalid));
     EXPECT_FALSE(DetailedInfoCardWindow::Get().Transcribe().entries.empty());
     EXPECT_EQ(carrier->GetIPlayerOwned()->GetPlayerIndex(), 1);
 }

@@ -353,7 +353,8 @@ protected:
         EXPECT_NE(prototype, nullptr);
         if (!prototype)
             return {};
-        return ShowCard(InitEntityInfoCardSubjectWithOptions(prototype, GetHome(), false, -1, -1));
+        return ShowCard(InitEntityInfoCardSubjectWithOptions(prototype, GetHome(), false, UserInputID::Invalid,
+                                                             UserInputID::Invalid));
     }
 
     /// The interface's orders are sent as commands, as in the game, so that a fleet or a launch takes effect.
@@ -813,7 +814,7 @@ TEST_F(EveryKindInfoCardTest, EveryPageAndActionOfTheGridAndTheBarTellsWhatItHol
         for (const PageCase& entry : pages)
         {
             SCOPED_TRACE(int(entry.page));
-            EXPECT_EQ(ShowCard(InitUserInputActionInfoCardSubject(int(entry.page), -1)), entry.card);
+            EXPECT_EQ(ShowCard(InitUserInputActionInfoCardSubject(entry.page, UserInputID::Invalid)), entry.card);
         }
     };
     // The planet's pages, for the home.
@@ -921,10 +922,10 @@ TEST_F(EveryKindInfoCardTest, EveryPageAndActionOfTheGridAndTheBarTellsWhatItHol
     Selection::Get().SelectOnly(carrier);
     RunFrame();
     const std::string squadronsText = "text Build, remove, launch and dock the squadrons of the selection.";
-    EXPECT_EQ(ShowCard(InitUserInputActionInfoCardSubject(int(UserInputID::OpenManageSquadrons), -1)),
+    EXPECT_EQ(ShowCard(InitUserInputActionInfoCardSubject(UserInputID::OpenManageSquadrons, UserInputID::Invalid)),
               (std::vector<std::string>{"title Strike Craft", "gap", "gap", squadronsText, "gap"}))
         << "without a squadron there is nothing to list, but the list's gap stays";
-    EXPECT_EQ(ShowCard(InitUserInputActionInfoCardSubject(int(UserInputID::SquadOwnerLaunchAll0), -1)),
+    EXPECT_EQ(ShowCard(InitUserInputActionInfoCardSubject(UserInputID::SquadOwnerLaunchAll0, UserInputID::Invalid)),
               (std::vector<std::string>{"gap", "text Every squadron of this kind leaves its hangar.", "gap"}))
         << "a carrier without squadrons is no owner to launch from: no title, and the list's gap alone";
 
@@ -1012,7 +1013,7 @@ TEST_F(EveryKindInfoCardTest, EveryPageAndActionOfTheGridAndTheBarTellsWhatItHol
     expectCards(fleetActions);
     ASSERT_TRUE(userInterface.PerformUserInputAction(UserInputID::ToggleGroupHyperspaceShortCut, true));
     RunFrames(3);
-    EXPECT_EQ(ShowCard(InitUserInputActionInfoCardSubject(int(UserInputID::Move), -1)),
+    EXPECT_EQ(ShowCard(InitUserInputActionInfoCardSubject(UserInputID::Move, UserInputID::Invalid)),
               moveCard("all of the selection"))
         << "the fleet's ships jump as a group once its command has executed";
 

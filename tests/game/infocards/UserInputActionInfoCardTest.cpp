@@ -53,7 +53,7 @@ class UserInputActionInfoCardTest : public HudGame
 protected:
     std::vector<std::string> ShowActionCard(UserInputID left, UserInputID right = Invalid)
     {
-        DetailedInfoCardWindow::Get().Show(InitUserInputActionInfoCardSubject(int(left), int(right)));
+        DetailedInfoCardWindow::Get().Show(InitUserInputActionInfoCardSubject(left, right));
         return DescribeInfoCard(DetailedInfoCardWindow::Get().Transcribe());
     }
 
@@ -244,7 +244,7 @@ TEST_F(UserInputActionInfoCardTest, ButtonsThatShowAnotherCardEndItWithTheirKeys
     Entity* frigate = EntitySystem::Get().ResolveDefName(EntityDefName(u"FrigateTechLight"), 0);
     ASSERT_NE(frigate, nullptr);
     DetailedInfoCardWindow::Get().Show(
-        InitEntityInfoCardSubjectWithOptions(frigate, GetHome(), false, int(BuildFrigate3), int(CancelBuildFrigate3)));
+        InitEntityInfoCardSubjectWithOptions(frigate, GetHome(), false, BuildFrigate3, CancelBuildFrigate3));
     const std::vector<std::string> card = DescribeInfoCard(DetailedInfoCardWindow::Get().Transcribe());
     ASSERT_GE(card.size(), 3u);
     EXPECT_EQ(std::vector(card.end() - 3, card.end()),

@@ -135,7 +135,8 @@ TEST_F(InGameScreenAreasTest, AnOpenScreenHidesTheGalaxyBehindItFromTheCursorsHo
         hud.CloseScreens(true);
         Selection::Get().SelectOnly(ship);
         MoveCursor(test.point);
-        ASSERT_TRUE(card.IsVisible() && card.GetSubject().entity == GetHome()) << test.what << ": the home lies there";
+        ASSERT_TRUE(card.IsVisible() && card.GetSubject().GetEntity() == GetHome())
+            << test.what << ": the home lies there";
 
         test.open();
         RunFrame();

@@ -298,7 +298,7 @@ protected:
         {
             input.SetCursorPosition(center);
             RunFrame();
-            shown += card.IsVisible() && card.GetSubject().kind != InfoCardSubjectKind::None;
+            shown += card.IsVisible() && card.GetSubject().GetKind() != InfoCardSubjectKind::None;
         }
         input.SetCursorInWindow(false);
         return shown;

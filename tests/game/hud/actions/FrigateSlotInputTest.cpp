@@ -114,7 +114,7 @@ TEST_F(FrigateSlotInputTest, HoveringTheSlotShowsTheFrigatesStatusCostTimeAndSlo
 
     DetailedInfoCardWindow& card = DetailedInfoCardWindow::Get();
     ASSERT_TRUE(card.IsVisible());
-    EXPECT_EQ(card.GetSubject().entity, GetFrigateSlot().frigatePrototype);
+    EXPECT_EQ(card.GetSubject().GetEntity(), GetFrigateSlot().frigatePrototype);
     const std::vector<std::string> rows = ReadRowIds(card.Transcribe());
     ASSERT_GE(rows.size(), 4u);
     EXPECT_EQ(

@@ -307,8 +307,9 @@ TEST_F(BottomBarPagesTest, ClicksOnAGameEventButtonWalkItsListBothWaysAndTheHove
     EXPECT_TRUE(bar.DoesHoveredButtonApplyToEntity(*planets[1]));
     EXPECT_FALSE(bar.DoesHoveredButtonApplyToEntity(*planets[0]));
     EXPECT_NE(GetEntityIconBusyState(*planets[1], 1.0f, true, false).brush, nullptr);
-    EXPECT_EQ(DetailedInfoCardWindow::Get().GetSubject().kind, InfoCardSubjectKind::GameEventCategory);
-    EXPECT_EQ(DetailedInfoCardWindow::Get().GetSubject().gameEventCategory, int(GameEventCategory::Production));
+    const auto* shown = DetailedInfoCardWindow::Get().GetSubject().Find<GameEventCategoryInfoCardSubject>();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->gameEventCategory, GameEventCategory::Production);
 
     // A border is outside the button, and another button's list is empty.
     const Point border = {button.left, button.GetCenter().y};
@@ -327,8 +328,8 @@ TEST_F(BottomBarPagesTest, ThePictureShowsTheSubSelectedEntitysCardAndAClickTake
     const Rectangle picture = HUD::Get().GetBottomBar()->GetPictureWindow().GetArea();
     MoveCursor(picture.GetCenter());
     RunFrame();
-    EXPECT_EQ(DetailedInfoCardWindow::Get().GetSubject().kind, InfoCardSubjectKind::EntityInfo);
-    EXPECT_EQ(DetailedInfoCardWindow::Get().GetSubject().entity, frigate);
+    EXPECT_EQ(DetailedInfoCardWindow::Get().GetSubject().GetKind(), InfoCardSubjectKind::EntityInfo);
+    EXPECT_EQ(DetailedInfoCardWindow::Get().GetSubject().GetEntity(), frigate);
     EXPECT_EQ(UserInterface::Get().GetHoveredEntity(), frigate);
 
     Click(picture.GetCenter());

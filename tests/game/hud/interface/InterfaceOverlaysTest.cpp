@@ -134,7 +134,7 @@ TEST_F(InterfaceOverlaysTest, AnAbilitysCardDrawsItsRangeAroundTheShipThatHasIt)
     Entity& ability = *slot->ability;
 
     MoveCursor(slot->area.GetCenter());
-    ASSERT_EQ(DetailedInfoCardWindow::Get().GetSubject().entity, &ability);
+    ASSERT_EQ(DetailedInfoCardWindow::Get().GetSubject().GetEntity(), &ability);
     // The ship's rings follow it once the sensors list it among what the player sees and the frame draws it.
     const CameraInfo& camera = CameraSystem::Get().GetCameraInfo();
     const RenderVisibility& drawn = ship->GetIRender()->GetVisibility(camera.GetIndex());

@@ -99,8 +99,8 @@ TEST_F(TopWindowTest, EachSummaryUnderTheCursorShowsTheEconomyCardOfItsNumber)
     EconomyInfoCard& card = bar.GetEconomyInfoCard();
     const auto hover = [&](const Rectangle& area) {
         MoveCursor({area.left + area.GetWidth() / 2, area.top + area.GetHeight() / 2});
-        const InfoCardSubject& subject = DetailedInfoCardWindow::Get().GetSubject();
-        return subject.kind == InfoCardSubjectKind::ContextCallback && subject.callback == &card;
+        const auto* shown = DetailedInfoCardWindow::Get().GetSubject().Find<ContextCallbackInfoCardSubject>();
+        return shown && shown->callback == &card;
     };
     for (int resource : {0, 1, 2})
     {

@@ -296,7 +296,7 @@ TEST_F(ResearchScreenTest, AHoveredSubjectsCardHangsFromTheTopAsWideAsItsRows)
     RunFrame();
     DetailedInfoCardWindow& card = DetailedInfoCardWindow::Get();
     ASSERT_TRUE(card.IsVisible());
-    ASSERT_EQ(card.GetSubject().entity, button->GetSubject());
+    ASSERT_EQ(card.GetSubject().GetEntity(), button->GetSubject());
 
     const InfoCardEnvironment environment{card.GetDef(), GetGalaxy().GetPlayerSystem()};
     InfoCardMarkupCache markup;

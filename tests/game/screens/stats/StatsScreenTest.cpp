@@ -163,10 +163,11 @@ TEST_F(StatsScreenTest, PointingAtTheGraphShowsTheSampleUnderTheCursorInTheCard)
     const auto findSampleAt = [&](int x) -> std::optional<int> {
         card.Hide();
         tab.DispatchInput(WindowInput::CursorQuery({x, middle}));
-        if (card.GetSubject().kind != InfoCardSubjectKind::Statistic)
+        const auto* shown = card.GetSubject().Find<StatisticInfoCardSubject>();
+        if (!shown)
             return std::nullopt;
-        EXPECT_EQ(card.GetSubject().statistic[1], int(colonized));
-        return card.GetSubject().statistic[0];
+        EXPECT_EQ(shown->statistic, colonized);
+        return shown->sample;
     };
     EXPECT_EQ(findSampleAt(graph.left), std::nullopt) << "on the edge";
     EXPECT_EQ(findSampleAt(graph.right), std::nullopt) << "on the edge";
