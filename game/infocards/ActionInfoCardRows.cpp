@@ -7,6 +7,7 @@
 #include "game/entity/EntitySystem.h"
 #include "game/galaxy/systems/PlayerSystem.h"
 #include "game/hud/actions/ActionEligibility.h"
+#include "game/hud/actions/PurchaseActions.h"
 #include "game/hud/input/UserInputSystem.h"
 #include "game/hud/input/UserInputTable.h"
 #include "game/hud/interface/UserInterface.h"
@@ -53,22 +54,11 @@ constexpr int maxSquadRows = 24;
 
 constexpr StringView squadOverflowId = u"IDSEconomyInfoCardIndividualPlanetIncomeOverflow";
 
-/// What an action of a run of like actions stands for.
-template<class Value>
-struct ActionValue
+/// Whether the card's action shows the rows.
+bool Shows(const UserInputActionInfoCardContext& context, UserActionCardRows rows)
 {
-    UserInputID action;
-    Value value;
-};
-
-constexpr std::array<ActionValue<PlanetUpgradePathType>, 6> upgradeActions = {{
-    {PlanetUpgradePopulation, PlanetUpgradePathType::Population},
-    {PlanetUpgradeInfrastructure, PlanetUpgradePathType::Infrastructure},
-    {PlanetUpgradeCivilianModules, PlanetUpgradePathType::CivilianModules},
-    {PlanetUpgradeTacticalModules, PlanetUpgradePathType::TacticalModules},
-    {PlanetUpgradeHome, PlanetUpgradePathType::Home},
-    {PlanetUpgradeArtifactLevel, PlanetUpgradePathType::ArtifactLevel},
-}};
+    return GetUserInputInfo(context.valueA).cardRows == rows;
+}
 
 /// A row of the identifier with one text in the colour, then a gap. A state without a text, such as the range of an
 /// empty selection, shows an empty value.
@@ -160,7 +150,7 @@ StringView FindFirstModuleName(Entity& player, PlanetModuleRoleType role, int pl
 
 void AddZoomToCursorStateRow(const UserInputActionInfoCardContext& context)
 {
-    if (context.valueA != CameraToggleZoomToCursor)
+    if (!Shows(context, UserActionCardRows::ZoomToCursorState))
         return;
     // What a turn of the wheel would do now: Shift inverts the setting.
     const bool isOn = Settings::Get().GetBool(SettingKey::IsCameraZoomToCursor) != InputState::Get().IsShiftDown();
@@ -171,7 +161,7 @@ void AddZoomToCursorStateRow(const UserInputActionInfoCardContext& context)
 
 void AddScreenShotModeStateRow(const UserInputActionInfoCardContext& context)
 {
-    if (context.valueA != CameraToggleScreenShotMode)
+    if (!Shows(context, UserActionCardRows::ScreenShotModeState))
         return;
     const bool isOn = Settings::Get().AreOverlaysHidden();
     AddStateRow(context, u"IDS_INFOCARD_SCREENSHOTMODESTATUSSTRING",
@@ -202,34 +192,22 @@ void AddSquadStatusRows(const UserInputActionInfoCardContext& context, int slot,
 
 void AddSquadOwnerStatusRows(const UserInputActionInfoCardContext& context)
 {
-    int slot = -1;
-    if (context.valueA == SquadOwnerLaunchAll0 || context.valueA == SquadOwnerDockAll0)
-        slot = 0;
-    else if (context.valueA == SquadOwnerLaunchAll1 || context.valueA == SquadOwnerDockAll1)
-        slot = 1;
-    if (slot == -1)
+    if (!Shows(context, UserActionCardRows::SquadsAboard))
         return;
-    AddSquadStatusRows(context, slot, SquadStatusMode::DockedStatus);
+    AddSquadStatusRows(context, GetUserInputInfo(context.valueA).slot, SquadStatusMode::DockedStatus);
     context.layout.AddCategoryGap();
 }
 
 void AddSquadManagementRows(const UserInputActionInfoCardContext& context)
 {
-    switch (context.valueA)
-    {
-    case SquadOwnerBuild0:
-        AddSquadStatusRows(context, 0, SquadStatusMode::Health);
-        break;
-    case SquadOwnerBuild1:
-        AddSquadStatusRows(context, 1, SquadStatusMode::Health);
-        break;
-    case OpenManageSquadrons:
-        AddSquadStatusRows(context, 0, SquadStatusMode::Health);
-        AddSquadStatusRows(context, 1, SquadStatusMode::Health);
-        break;
-    default:
+    const UserInputInfo& action = GetUserInputInfo(context.valueA);
+    if (action.cardRows == UserActionCardRows::SquadHealth)
+        AddSquadStatusRows(context, action.slot, SquadStatusMode::Health);
+    else if (action.cardRows == UserActionCardRows::AllSquadsHealth)
+        for (int slot = 0; slot < ISquadOwner::squadTypeCount; ++slot)
+            AddSquadStatusRows(context, slot, SquadStatusMode::Health);
+    else
         return;
-    }
     context.layout.AddCategoryGap();
 }
 
@@ -237,7 +215,7 @@ void AddAutoAttackStateRow(const UserInputActionInfoCardContext& context)
 {
     static constexpr std::array<StringView, 3> stateIds = {u"IDS_AUTOATTACKSTATE_NONE", u"IDS_AUTOATTACKSTATE_SOME",
                                                            u"IDS_AUTOATTACKSTATE_ALL"};
-    if (context.valueA != Attack)
+    if (!Shows(context, UserActionCardRows::AutoAttackState))
         return;
     if (const std::optional<SelectionShare> state = context.layout.environment.GetInterface().GetAutoAttackState())
         AddStateRow(context, u"IDS_INFOCARD_CAPITALSHIPATTACK_AUTOATTACK", stateIds[std::size_t(*state)],
@@ -246,7 +224,7 @@ void AddAutoAttackStateRow(const UserInputActionInfoCardContext& context)
 
 void AddAutoAttackRangeStateRow(const UserInputActionInfoCardContext& context)
 {
-    if (context.valueA != ChangeAutoAttackRange)
+    if (!Shows(context, UserActionCardRows::AutoAttackRangeState))
         return;
     if (const std::optional<int> state = context.layout.environment.GetInterface().GetAutoAttackRangeState())
         AddStateRow(context, u"IDS_INFOCARD_CAPITALSHIPATTACK_AUTOATTACKRANGE",
@@ -255,7 +233,7 @@ void AddAutoAttackRangeStateRow(const UserInputActionInfoCardContext& context)
 
 void AddCohesionRangeStateRow(const UserInputActionInfoCardContext& context)
 {
-    if (context.valueA != ChangeCohesionRange)
+    if (!Shows(context, UserActionCardRows::CohesionRangeState))
         return;
     if (const std::optional<int> state = context.layout.environment.GetInterface().GetCohesionRangeState())
         AddStateRow(context, u"IDS_INFOCARD_CAPITALSHIPATTACK_COHESIONRANGE",
@@ -266,7 +244,7 @@ void AddGroupMoveStateRow(const UserInputActionInfoCardContext& context)
 {
     static constexpr std::array<StringView, 3> stateIds = {
         u"IDS_GROUPMOVESTATE_NONE_GROUPED", u"IDS_GROUPMOVESTATE_SOME_GROUPED", u"IDS_GROUPMOVESTATE_ALL_GROUPED"};
-    if (context.valueA != Move)
+    if (!Shows(context, UserActionCardRows::GroupMoveState))
         return;
     if (const std::optional<SelectionShare> state = context.layout.environment.GetInterface().GetGroupHyperspaceState())
         AddStateRow(context, u"IDS_INFOCARD_CAPITALSHIPMOVE_GROUPHYPERSPACESTATUS", stateIds[std::size_t(*state)],
@@ -275,7 +253,7 @@ void AddGroupMoveStateRow(const UserInputActionInfoCardContext& context)
 
 void AddCapitalShipLevelPurchaseRows(const UserInputActionInfoCardContext& context)
 {
-    if (context.valueA != PurchaseNextLevel)
+    if (!Shows(context, UserActionCardRows::CapitalShipLevel))
         return;
     InfoCardLayout& layout = context.layout;
     Entity* entity = GetEntityForAction(ActionKind::CapitalShipEntity);
@@ -323,7 +301,7 @@ void AddCapitalShipLevelPurchaseRows(const UserInputActionInfoCardContext& conte
 
 void AddNeedCapitalShipFactoriesLine(const UserInputActionInfoCardContext& context)
 {
-    if (context.valueA != OpenCapitalShipManagement)
+    if (!Shows(context, UserActionCardRows::NeedCapitalShipFactories))
         return;
     Entity* entity = GetEntityForAction(ActionKind::PlanetEntity);
     const IPlanet* planet = entity ? entity->GetIPlanet() : nullptr;
@@ -337,7 +315,7 @@ void AddNeedCapitalShipFactoriesLine(const UserInputActionInfoCardContext& conte
 
 void AddNeedFrigateFactoriesLine(const UserInputActionInfoCardContext& context)
 {
-    if (context.valueA != OpenFrigateManagement0 && context.valueA != OpenFrigateManagement1)
+    if (!Shows(context, UserActionCardRows::NeedFrigateFactories))
         return;
     Entity* entity = GetSubSelectedEntity();
     const IPlanet* planet = entity ? entity->GetIPlanet() : nullptr;
@@ -351,7 +329,7 @@ void AddNeedFrigateFactoriesLine(const UserInputActionInfoCardContext& context)
 
 void AddPlanetUpgradePathRows(const UserInputActionInfoCardContext& context)
 {
-    if (context.valueA != PlanetOpenUpgradeManagement)
+    if (!Shows(context, UserActionCardRows::PlanetUpgradePaths))
         return;
     InfoCardLayout& layout = context.layout;
     Entity* entity = GetEntityForAction(ActionKind::PlanetEntity);
@@ -384,8 +362,8 @@ void AddPlanetUpgradePathRows(const UserInputActionInfoCardContext& context)
 
 void AddPlanetModuleSlotRows(const UserInputActionInfoCardContext& context)
 {
-    const bool isCivilian = context.valueA == OpenOrbitManagement0;
-    if (!isCivilian && context.valueA != OpenOrbitManagement1)
+    const bool isCivilian = Shows(context, UserActionCardRows::CivilianModuleSlots);
+    if (!isCivilian && !Shows(context, UserActionCardRows::TacticalModuleSlots))
         return;
     Entity* entity = GetEntityForAction(ActionKind::PlanetEntity);
     const IPlanet* planet = entity ? entity->GetIPlanet() : nullptr;
@@ -418,7 +396,7 @@ void AddPlanetModuleSlotRows(const UserInputActionInfoCardContext& context)
 void AddSettingStateRow(const UserInputActionInfoCardContext& context)
 {
     // The zoom to the cursor has a row of its own, which reads the Shift key too.
-    if (context.valueA == CameraToggleZoomToCursor)
+    if (!Shows(context, UserActionCardRows::None))
         return;
     if (const SettingKey setting = GetUserInputInfo(context.valueA).toggledSetting; setting != SettingKey::Invalid)
         AddSettingValueRow(context, Settings::Get().GetBool(setting));
@@ -433,14 +411,10 @@ void AddSettingValueRow(const UserInputActionInfoCardContext& context, bool isOn
 
 void AddPlanetUpgradeActionCard(const UserInputActionInfoCardContext& context)
 {
-    for (const auto& [action, path] : upgradeActions)
-    {
-        if (action != context.valueA)
-            continue;
-        if (Entity* planet = GetEntityForAction(ActionKind::PlanetEntity); planet && planet->GetIPlanet())
-            BuildPlanetUpgradeInfoCard({context.layout, *planet, path});
+    if (!Shows(context, UserActionCardRows::PlanetUpgrade))
         return;
-    }
+    if (Entity* planet = GetEntityForAction(ActionKind::PlanetEntity); planet && planet->GetIPlanet())
+        BuildPlanetUpgradeInfoCard({context.layout, *planet, GetUpgradePathForAction(context.valueA)});
 }
 
 void AddCameraZoomTipRows(const UserInputActionInfoCardContext& context)
@@ -449,7 +423,7 @@ void AddCameraZoomTipRows(const UserInputActionInfoCardContext& context)
                                                          u"IDS_INFOCARD_CAMERAZOOM_TIP_ZOOMINSTANT1",
                                                          u"IDS_INFOCARD_CAMERAZOOM_TIP_ZOOMINSTANT2"};
     static constexpr std::array<UserInputID, 3> zooms = {CameraZoomInstant0, CameraZoomInstant1, CameraZoomInstant2};
-    if (context.valueA != CameraZoomIn && context.valueA != CameraZoomOut)
+    if (!Shows(context, UserActionCardRows::ZoomTips))
         return;
     const UserInputSystem* input = UserInputSystem::Find();
     for (std::size_t index = 0; index < tipIds.size(); ++index)
@@ -463,7 +437,7 @@ void AddCameraZoomTipRows(const UserInputActionInfoCardContext& context)
 
 void AddScuttleRefundRow(const UserInputActionInfoCardContext& context)
 {
-    if (context.valueA != ToggleScuttle)
+    if (!Shows(context, UserActionCardRows::ScuttleRefund))
         return;
     Entity* entity = GetSubSelectedEntity();
     const IScuttle* scuttle = entity ? entity->GetIScuttle() : nullptr;
@@ -493,7 +467,7 @@ void AddResearchLabCountRow(const UserInputActionInfoCardContext& context, Plane
 void AddResearchQueueRows(const UserInputActionInfoCardContext& context)
 {
     Entity* player = GetEnvironment(context).GetLocalPlayer();
-    if (context.valueA != OpenResearchScreen || !player)
+    if (!Shows(context, UserActionCardRows::Research) || !player)
         return;
     const PlayerResearch& research = player->GetIPlayer()->GetResearch();
     for (int index = 0; index < int(ResearchField::Count); ++index)
@@ -525,7 +499,7 @@ void AddResearchQueueRows(const UserInputActionInfoCardContext& context)
 void AddResearchScreenRows(const UserInputActionInfoCardContext& context)
 {
     // Labs and queues are the local player's.
-    if (context.valueA != OpenResearchScreen || !GetEnvironment(context).GetLocalPlayer())
+    if (!Shows(context, UserActionCardRows::Research) || !GetEnvironment(context).GetLocalPlayer())
         return;
     AddResearchLabCountRow(context, PlanetModuleRoleType::ResearchCombat, ResearchField::Combat);
     AddResearchLabCountRow(context, PlanetModuleRoleType::ResearchNonCombat, ResearchField::NonCombat);
@@ -535,7 +509,7 @@ void AddResearchScreenRows(const UserInputActionInfoCardContext& context)
 
 void AddRallyPointRow(const UserInputActionInfoCardContext& context)
 {
-    if (context.valueA != SetRallyPoint)
+    if (!Shows(context, UserActionCardRows::RallyPoint))
         return;
     Entity* entity = GetEntityForAction(ActionKind::SetRallyPoint);
     const IPlanet* planet = entity ? entity->GetIPlanet() : nullptr;

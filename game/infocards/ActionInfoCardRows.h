@@ -15,8 +15,8 @@ enum class SquadStatusMode
     Health
 };
 
-// The rows of a user action's card that show what the action would change and what it depends on. Each looks at the
-// card's action itself and adds nothing for another, so the card calls all of them in its order.
+// The rows of a user action's card that show what the action would change and what it depends on. Each adds itself
+// only where the row of the card's action names it, so the card calls all of them in its order.
 
 void AddZoomToCursorStateRow(const UserInputActionInfoCardContext& context);
 void AddScreenShotModeStateRow(const UserInputActionInfoCardContext& context);

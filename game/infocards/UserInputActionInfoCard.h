@@ -30,8 +30,8 @@ UserInputID ToUserInputAction(int value);
 /// for the others, so both builds of a frame add the same rows.
 void BuildUserInputActionInfoCard(const UserInputActionInfoCardContext& context);
 
-/// The icon, the texts and the label in the key rows of an action, the icon from the local player's skin; an action
-/// without an entry has its id alone.
+/// The icon, the texts and the label in the key rows of an action, as its row gives them; the icon, found as the row
+/// says, only for an action whose card has a title.
 UserInputActionInfoCardHeader GetUserInputActionInfoCardHeader(UserInputID action,
                                                                const InfoCardEnvironment& environment);
 

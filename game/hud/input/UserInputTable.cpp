@@ -17,6 +17,8 @@ using Family = UserActionFamily;
 using Need = UserActionNeed;
 using Panel = ManagementPanel;
 using B = HUDBrushId;
+using CardIcon = UserActionCardIcon;
+using CardRows = UserActionCardRows;
 
 constexpr KeyModifiers alt = {.isAltDown = true};
 constexpr KeyModifiers control = {.isControlDown = true};
@@ -99,14 +101,20 @@ constexpr UserInputInfo userInputs[] = {
         .Offered()
         .Bound(Key::Tab, shift),
     Action(DoEscapeAction, "ActionDoEscapeAction", Category::Globals).Offered().Watching().Silent().Bound(Key::Escape),
-    Screen(OpenGameMenuScreen, "ActionOpenGameMenuScreen").Icon(B::UserActionIconOpenEscapeMenuScreen).Bound(Key::F10),
+    Screen(OpenGameMenuScreen, "ActionOpenGameMenuScreen")
+        .Icon(B::UserActionIconOpenEscapeMenuScreen)
+        .Card(u"IDS_INFOCARD_OPENESCAPEMENUSCREEN_NAME", u"IDS_INFOCARD_OPENESCAPEMENUSCREEN_DESC")
+        .Bound(Key::F10),
     Screen(OpenPlayerScreen, "ActionOpenPlayerScreen", u"OPENPLAYERSWINDOW")
         .Needs(Need::WatchedPlayer)
         .Icon(B::UserActionIconOpenPlayerScreen)
+        .Card(u"IDS_INFOCARD_OPENPLAYERSCREEN_NAME", u"IDS_INFOCARD_OPENPLAYERSCREEN_DESC")
         .Bound(Key::F2),
     Screen(OpenResearchScreen, "ActionOpenResearchScreen", u"OPENRESEARCHWINDOW")
         .Needs(Need::WatchedPlayer)
         .Icon(B::UserActionIconOpenResearchScreen)
+        .Card(u"IDS_INFOCARD_OPENRESEARCHSCREEN_NAME", u"IDS_INFOCARD_OPENRESEARCHSCREEN_DESC")
+        .CardRows(CardRows::Research)
         .Bound(Key::F1),
     Screen(OpenResearchCombatScreen, "ActionOpenResearchCombatScreen", u"OPENRESEARCHCOMBATSCREEN")
         .Needs(Need::WatchedPlayer),
@@ -118,7 +126,8 @@ constexpr UserInputInfo userInputs[] = {
         .Needs(Need::WatchedPlayer),
     Screen(OpenNpcScreen, "ActionOpenNPCScreen", u"OPENNPCWINDOW")
         .Needs(Need::WatchedPlayer)
-        .Icon(B::UserActionIconOpenNPCScreen),
+        .Icon(B::UserActionIconOpenNPCScreen)
+        .Card(u"IDS_INFOCARD_OPENNPCSCREEN_NAME", u"IDS_INFOCARD_OPENNPCSCREEN_DESC"),
     Screen(OpenMarketScreen, "ActionOpenMarketScreen", u"OPENMARKETSCREEN").Needs(Need::WatchedPlayer).Bound(Key::F3),
     Screen(OpenPirateScreen, "ActionOpenPirateScreen", u"OPENPIRATESCREEN").Needs(Need::WatchedPlayer).Bound(Key::F4),
     Screen(OpenNetworkStatusScreen, "ActionOpenNetworkStatusScreen", u"OPENNETWORKSTATUSWINDOW").Bound(Key::F11),
@@ -193,11 +202,13 @@ constexpr UserInputInfo userInputs[] = {
         .Offered()
         .Watching()
         .Silent()
+        .CardRows(CardRows::ZoomTips)
         .Bound(Key::PageUp),
     Action(CameraZoomOut, "ActionCameraZoomOut", Category::Camera, u"ZOOMOUT")
         .Offered()
         .Watching()
         .Silent()
+        .CardRows(CardRows::ZoomTips)
         .Bound(Key::PageDown),
     Action(CameraZoomInstant0, "ActionCameraZoomInstant0", Category::Camera, u"ZOOMINSTANT0")
         .In(Family::ZoomLevel, 0)
@@ -226,7 +237,10 @@ constexpr UserInputInfo userInputs[] = {
     Action(CameraToggleScreenShotMode, "ActionCameraToggleScreenShotMode", Category::Camera, u"TOGGLESCREENSHOTMODE")
         .Offered()
         .Watching()
-        .Silent(),
+        .Silent()
+        .Card(u"IDS_INFOCARD_TOGGLESCREENSHOTMODE_NAME", u"IDS_INFOCARD_TOGGLESCREENSHOTMODE_DESC")
+        .CardIcon(CardIcon::ScreenShotModeButton)
+        .CardRows(CardRows::ScreenShotModeState),
     Action(CameraStrafeLeft, "ActionCameraStrafeLeft", Category::Camera, u"STRAFELEFT")
         .Offered()
         .Watching()
@@ -253,56 +267,100 @@ constexpr UserInputInfo userInputs[] = {
         .Watching()
         .Toggles(SettingKey::IsCameraZoomToCursor)
         .Icon(B::UserActionIconToggleZoomToCursor)
+        .Card(u"IDS_INFOCARD_CAMERATOGGLEZOOMTOCURSOR_NAME", u"IDS_INFOCARD_CAMERATOGGLEZOOMTOCURSOR_DESC")
+        .KeyLabel(u"IDS_USERINPUTID_MAPPINGLABEL_TOGGLEZOOMTOCURSOR")
+        .CardRows(CardRows::ZoomToCursorState)
         .Bound(Key::F8),
 
     Action(OpenManageSquadrons, "ACTION_CAPITALSHIP_OPENMANAGESQUADRONS", Category::SquadActions,
            u"OPENSQUADRONMANAGEMENT")
         .Shows(Panel::ManageSquadrons)
-        .Icon(B::UserActionIconOpenSquadManagement),
+        .Icon(B::UserActionIconOpenSquadManagement)
+        .Card(u"IDS_INFOCARD_OPENSQUADRONMANAGEMENT_NAME", u"IDS_INFOCARD_OPENSQUADRONMANAGEMENT_DESC")
+        .KeyLabel(u"IDS_USERINPUTID_MAPPINGLABEL_MANAGESQUADRONS")
+        .CardRows(CardRows::AllSquadsHealth),
     Action(CloseManageSquadrons, "ACTION_CAPITALSHIP_CLOSEMANAGESQUADRONS", Category::SquadActions,
            u"CLOSESQUADRONMANAGEMENT")
         .Shows(Panel::None)
-        .Icon(B::UserActionIconCloseSquadManagement),
+        .Icon(B::UserActionIconCloseSquadManagement)
+        .Card(u"IDS_INFOCARD_CLOSESQUADRONMANAGEMENT_NAME", u"IDS_INFOCARD_CLOSESQUADRONMANAGEMENT_DESC"),
     Action(OpenManageInternals, "ACTION_CAPITALSHIP_OPENMANAGEINTERNALS", Category::CapitalShipActions,
            u"OPENINTERNALMANAGEMENT")
         .Shows(Panel::ManageInternals)
-        .Icon(B::UserActionIconOpenShipAbilityManagement),
+        .Icon(B::UserActionIconOpenShipAbilityManagement)
+        .Card(u"IDS_INFOCARD_CAPITALSHIPOPENCAPITALABILITYMANAGEMENT_NAME",
+              u"IDS_INFOCARD_CAPITALSHIPOPENCAPITALABILITYMANAGEMENT_DESCRIPTION")
+        .KeyLabel(u"IDS_USERINPUTID_MAPPINGLABEL_MANAGEINTERNALS"),
     Action(CloseManageInternals, "ACTION_CAPITALSHIP_CLOSEMANAGEINTERNALS", Category::CapitalShipActions,
            u"CLOSEINTERNALMANAGEMENT")
         .Shows(Panel::None)
-        .Icon(B::UserActionIconCloseShipAbilityManagement),
+        .Icon(B::UserActionIconCloseShipAbilityManagement)
+        .Card(u"IDS_INFOCARD_CAPITALSHIPCLOSECAPITALABILITYMANAGEMENT_NAME",
+              u"IDS_INFOCARD_CAPITALSHIPCLOSECAPITALABILITYMANAGEMENT_DESCRIPTION"),
     Action(OpenManageTactics, "ACTION_CAPITALSHIP_OPENMANAGETACTICS", Category::FleetActions, u"OPENMANAGETACTICS")
         .Shows(Panel::ManageTactics)
-        .Icon(B::UserActionIconOpenShipTacticsManagement),
+        .Icon(B::UserActionIconOpenShipTacticsManagement)
+        .Card(u"IDS_INFOCARD_CAPITALSHIPOPENMANAGETACTICS_NAME",
+              u"IDS_INFOCARD_CAPITALSHIPOPENMANAGETACTICS_DESCRIPTION")
+        .KeyLabel(u"IDS_USERINPUTID_MAPPINGLABEL_MANAGETACTICS"),
     Action(CloseManageTactics, "ACTION_CAPITALSHIP_CLOSEMANAGETACTICS", Category::FleetActions, u"CLOSEMANAGETACTICS")
         .Shows(Panel::None)
-        .Icon(B::UserActionIconCloseShipTacticsManagement),
+        .Icon(B::UserActionIconCloseShipTacticsManagement)
+        // Closing the tactics shares the texts of closing the abilities.
+        .Card(u"IDS_INFOCARD_CAPITALSHIPCLOSECAPITALABILITYMANAGEMENT_NAME",
+              u"IDS_INFOCARD_CAPITALSHIPCLOSECAPITALABILITYMANAGEMENT_DESCRIPTION"),
     Action(OpenRenameWindow, "ActionOpenRenameWindow", Category::CoreActions, u"ACTIONOPENRENAMEWINDOW")
         .Icon(B::UserActionIconOpenRenameWindow)
+        .Card(u"IDS_INFOCARD_OPENRENAMEWINDOW_NAME", u"IDS_INFOCARD_OPENRENAMEWINDOW_DESC")
         .Bound(Key::N, shift),
     Action(Attack, "ACTION_CAPITALSHIP_ATTACK", Category::CoreActions, u"ATTACK")
         .AnyModifiers()
         .Targets(TargetingMode::Attack)
-        .Icon(B::UserActionIconAttack),
+        .Icon(B::UserActionIconAttack)
+        .Card(u"IDS_INFOCARD_CAPITALSHIPATTACK_NAME", u"IDS_INFOCARD_CAPITALSHIPATTACK_DESCRIPTION")
+        .KeyLabel(u"IDS_USERINPUTID_MAPPINGLABEL_ATTACK")
+        .CardRows(CardRows::AutoAttackState),
     Action(ChangeAutoAttackRange, "ACTION_CAPITALSHIP_CHANGEAUTOATTACKRANGE", Category::FleetActions,
            u"CHANGEAUTOATTACKRANGE")
-        .Icon(B::UserActionIconChangeAutoAttackRange),
+        .Icon(B::UserActionIconChangeAutoAttackRange)
+        .Card(u"IDS_INFOCARD_CAPITALSHIPCHANGEAUTOATTACKRANGE_NAME",
+              u"IDS_INFOCARD_CAPITALSHIPCHANGEAUTOATTACKRANGE_DESCRIPTION")
+        .KeyLabel(u"IDS_USERINPUTID_MAPPINGLABEL_CHANGEAUTOATTACKRANGE")
+        .CardRows(CardRows::AutoAttackRangeState),
     Action(ChangeCohesionRange, "ACTION_FLEET_CHANGECOHESIONRANGE", Category::FleetActions, u"CHANGECOHESIONRANGE")
-        .Icon(B::UserActionIconChangeCohesionRange),
-    Action(ToggleAutoAttack, "ACTION_CAPITALSHIP_TOGGLEAUTOATTACK", Category::CoreActions, u"TOGGLEAUTOATTACK"),
-    Action(Move, "ACTION_CAPITALSHIP_MOVE", Category::CoreActions, u"MOVE").AnyModifiers().Targets(TargetingMode::Move),
-    Action(ToggleAutoJoinFleet, "ActionToggleAutoJoinFleet", Category::FleetActions, u"TOGGLEAUTOJOINFLEET"),
+        .Icon(B::UserActionIconChangeCohesionRange)
+        .Card(u"IDS_INFOCARD_CAPITALSHIPCHANGECOHESIONRANGE_NAME",
+              u"IDS_INFOCARD_CAPITALSHIPCHANGECOHESIONRANGE_DESCRIPTION")
+        .KeyLabel(u"IDS_USERINPUTID_MAPPINGLABEL_CHANGECOHESIONRANGE")
+        .CardRows(CardRows::CohesionRangeState),
+    Action(ToggleAutoAttack, "ACTION_CAPITALSHIP_TOGGLEAUTOATTACK", Category::CoreActions, u"TOGGLEAUTOATTACK")
+        .KeyLabel(u"IDS_USERINPUTID_MAPPINGLABEL_TOGGLEAUTOATTACK"),
+    Action(Move, "ACTION_CAPITALSHIP_MOVE", Category::CoreActions, u"MOVE")
+        .AnyModifiers()
+        .Targets(TargetingMode::Move)
+        .Card(u"IDS_INFOCARD_CAPITALSHIPMOVE_NAME", u"IDS_INFOCARD_CAPITALSHIPMOVE_DESCRIPTION")
+        .CardIcon(CardIcon::GroupMoveState)
+        .CardRows(CardRows::GroupMoveState),
+    Action(ToggleAutoJoinFleet, "ActionToggleAutoJoinFleet", Category::FleetActions, u"TOGGLEAUTOJOINFLEET")
+        .KeyLabel(u"IDS_USERINPUTID_MAPPINGLABEL_TOGGLEAUTOJOINFLEET"),
     Action(ToggleGroupHyperspaceShortCut, "ActionToggleGroupHyperspaceShortCut", Category::CoreActions,
-           u"TOGGLEGROUPHYPERSPACE"),
+           u"TOGGLEGROUPHYPERSPACE")
+        .KeyLabel(u"IDS_USERINPUTID_MAPPINGLABEL_TOGGLEGROUPHYPERSPACE"),
     Action(CreateFleet, "ActionCreateFleet", Category::FleetActions, u"CREATEFLEET")
         .Icon(B::UserActionIconCreateFleet)
+        .Card(u"IDS_InfoCardCreateFleetName", u"IDS_InfoCardCreateFleetDescription")
         .Bound(Key::F, shift),
     Action(DisbandFleet, "ActionDisbandFleet", Category::FleetActions, u"DISBANDFLEET")
-        .Icon(B::UserActionIconDisbandFleet),
+        .Icon(B::UserActionIconDisbandFleet)
+        .Card(u"IDS_InfoCardDisbandFleetName", u"IDS_InfoCardDisbandFleetDescription"),
     Action(Retreat, "ActionRetreat", Category::FleetActions, u"RETREAT")
         .Icon(B::UserActionIconRetreat)
+        .Card(u"IDS_InfoCardRetreatName", u"IDS_InfoCardRetreatDescription")
         .Bound(Key::R, shift),
-    Action(Stop, "ACTION_CAPITALSHIP_STOP", Category::CoreActions, u"STOP").AnyModifiers().Icon(B::UserActionIconStop),
+    Action(Stop, "ACTION_CAPITALSHIP_STOP", Category::CoreActions, u"STOP")
+        .AnyModifiers()
+        .Icon(B::UserActionIconStop)
+        .Card(u"IDS_INFOCARD_CAPITALSHIPSTOP_NAME", u"IDS_INFOCARD_CAPITALSHIPSTOP_DESCRIPTION"),
     Action(UseAbility0, "ACTION_CAPITALSHIP_ABILITY_0", Category::CoreActions, u"USEABILITY0")
         .In(Family::UseAbility, 0)
         .AnyModifiers(),
@@ -335,83 +393,137 @@ constexpr UserInputInfo userInputs[] = {
         .In(Family::UpgradeAbility, 2),
     Action(UpgradeAbility3, "ACTION_CAPITALSHIP_ABILITY_UPGRADE_3", Category::CapitalShipActions, u"UPGRADEABILITY3")
         .In(Family::UpgradeAbility, 3),
-    Action(SquadOwnerBuild0, "ActionSquadOwnerBuild0", Category::SquadActions, u"ADDSQUAD0").In(Family::BuildSquad, 0),
-    Action(SquadOwnerBuild1, "ActionSquadOwnerBuild1", Category::SquadActions, u"ADDSQUAD1").In(Family::BuildSquad, 1),
+    Action(SquadOwnerBuild0, "ActionSquadOwnerBuild0", Category::SquadActions, u"ADDSQUAD0")
+        .In(Family::BuildSquad, 0)
+        .CardRows(CardRows::SquadHealth),
+    Action(SquadOwnerBuild1, "ActionSquadOwnerBuild1", Category::SquadActions, u"ADDSQUAD1")
+        .In(Family::BuildSquad, 1)
+        .CardRows(CardRows::SquadHealth),
     Action(SquadOwnerRemove0, "ActionSquadOwnerRemove0", Category::SquadActions, u"REMOVESQUAD0")
         .In(Family::RemoveSquad, 0),
     Action(SquadOwnerRemove1, "ActionSquadOwnerRemove1", Category::SquadActions, u"REMOVESQUAD1")
         .In(Family::RemoveSquad, 1),
     Action(SquadOwnerLaunchAll0, "ActionSquadOwnerLaunchAll0", Category::SquadActions, u"LAUNCHALLSQUADS0")
-        .In(Family::LaunchAllSquads, 0),
+        .In(Family::LaunchAllSquads, 0)
+        .Card(u"IDS_INFOCARD_SQUADOWNERLAUNCHALL_NAME", u"IDS_INFOCARD_SQUADOWNERLAUNCHALL_DESC")
+        .KeyLabel(u"IDS_USERINPUTID_MAPPINGLABEL_LAUNCHALLSQUADS")
+        .CardIcon(CardIcon::OwnerSquadsLaunch)
+        .CardRows(CardRows::SquadsAboard),
     Action(SquadOwnerLaunchAll1, "ActionSquadOwnerLaunchAll1", Category::SquadActions, u"LAUNCHALLSQUADS1")
-        .In(Family::LaunchAllSquads, 1),
+        .In(Family::LaunchAllSquads, 1)
+        .Card(u"IDS_INFOCARD_SQUADOWNERLAUNCHALL_NAME", u"IDS_INFOCARD_SQUADOWNERLAUNCHALL_DESC")
+        .CardIcon(CardIcon::OwnerSquadsLaunch)
+        .CardRows(CardRows::SquadsAboard),
     Action(SquadOwnerDockAll0, "ActionSquadOwnerDockAll0", Category::SquadActions, u"DOCKALLSQUADS0")
-        .In(Family::DockAllSquads, 0),
+        .In(Family::DockAllSquads, 0)
+        .Card(u"IDS_INFOCARD_SQUADOWNERDOCKALL_NAME", u"IDS_INFOCARD_SQUADOWNERDOCKALL_DESC")
+        .KeyLabel(u"IDS_USERINPUTID_MAPPINGLABEL_DOCKALLSQUADS")
+        .CardIcon(CardIcon::OwnerSquadsDock)
+        .CardRows(CardRows::SquadsAboard),
     Action(SquadOwnerDockAll1, "ActionSquadOwnerDockAll1", Category::SquadActions, u"DOCKALLSQUADS1")
-        .In(Family::DockAllSquads, 1),
-    Action(SquadDock, "ActionSquadDock", Category::SquadActions, u"DOCK"),
-    Action(SquadLaunch, "ActionSquadLaunch", Category::SquadActions, u"LAUNCH"),
+        .In(Family::DockAllSquads, 1)
+        .Card(u"IDS_INFOCARD_SQUADOWNERDOCKALL_NAME", u"IDS_INFOCARD_SQUADOWNERDOCKALL_DESC")
+        .CardIcon(CardIcon::OwnerSquadsDock)
+        .CardRows(CardRows::SquadsAboard),
+    Action(SquadDock, "ActionSquadDock", Category::SquadActions, u"DOCK")
+        .Card(u"IDS_INFOCARD_SQUADDOCK_NAME", u"IDS_INFOCARD_SQUADDOCK_DESC")
+        .KeyLabel(u"IDS_USERINPUTID_MAPPINGLABEL_DOCK")
+        .CardIcon(CardIcon::SquadDock),
+    Action(SquadLaunch, "ActionSquadLaunch", Category::SquadActions, u"LAUNCH")
+        .Card(u"IDS_INFOCARD_SQUADLAUNCH_NAME", u"IDS_INFOCARD_SQUADLAUNCH_DESC")
+        .KeyLabel(u"IDS_USERINPUTID_MAPPINGLABEL_LAUNCH")
+        .CardIcon(CardIcon::SquadLaunch),
     Action(ToggleScuttle, "ActionToggleScuttle", Category::CoreActions, u"TOGGLESCUTTLE")
         .Icon(B::UserActionIconToggleScuttle)
+        .Card(u"IDS_INFOCARD_TOGGLESCUTTLE_NAME", u"IDS_INFOCARD_TOGGLESCUTTLE_DESC")
+        .KeyLabel(u"IDS_USERINPUTID_MAPPINGLABEL_TOGGLESCUTTLE")
+        .CardRows(CardRows::ScuttleRefund)
         .Bound(Key::Delete, shift),
     Action(ToggleAutoSpendAbilityPoints, "ACTION_CAPITALSHIP_TOGGLEAUTOSPENDABILITYPOINTS",
-           Category::CapitalShipActions, u"TOGGLEAUTOSPENDABILITYPOINTS"),
+           Category::CapitalShipActions, u"TOGGLEAUTOSPENDABILITYPOINTS")
+        .KeyLabel(u"IDS_USERINPUTID_MAPPINGLABEL_TOGGLEAUTOABILITYUPGRADE"),
     Action(PurchaseNextLevel, "ACTION_CAPITALSHIP_PURCHASENEXTLEVEL", Category::CapitalShipActions,
            u"PURCHASENEXTLEVEL")
-        .Icon(B::UserActionIconPurchaseCapitalShipLevel),
+        .Icon(B::UserActionIconPurchaseCapitalShipLevel)
+        .Card(u"IDS_INFOCARD_CAPITALSHIPPURCHASENEXTLEVEL_NAME",
+              u"IDS_INFOCARD_CAPITALSHIPPURCHASENEXTLEVEL_DESCRIPTION")
+        .KeyLabel(u"IDS_USERINPUTID_MAPPINGLABEL_PURCHASENEXTCAPITALSHIPLEVEL")
+        .CardRows(CardRows::CapitalShipLevel),
     Action(CancelPurchaseNextLevel, "ACTION_CAPITALSHIP_CANCELPURCHASENEXTLEVEL", Category::CapitalShipActions,
-           u"CANCELPURCHASENEXTLEVEL"),
+           u"CANCELPURCHASENEXTLEVEL")
+        .KeyLabel(u"IDS_USERINPUTID_MAPPINGLABEL_CANCELPURCHASENEXTCAPITALSHIPLEVEL"),
 
     Action(OpenCapitalShipManagement, "ACTION_PLANET_OPENCAPITALSHIPMANAGEMENT", Category::PlanetCapitalShips,
            u"OPENCAPITALSHIPMANAGEMENT")
         .Shows(Panel::PlanetCapitalShips)
         .OncePerFrame()
-        .Icon(B::UserActionIconOpenPlanetCapitalShipManagement),
+        .Icon(B::UserActionIconOpenPlanetCapitalShipManagement)
+        .Card(u"IDS_INFOCARD_PLANETOPENCAPITALSHIPMANAGEMENT_NAME",
+              u"IDS_INFOCARD_PLANETOPENCAPITALSHIPMANAGEMENT_DESCRIPTION")
+        .CardRows(CardRows::NeedCapitalShipFactories),
     Action(CloseCapitalShipManagement, "ACTION_PLANET_CLOSECAPITALSHIPMANAGEMENT", Category::PlanetCapitalShips,
            u"CLOSECAPITALSHIPMANAGEMENT")
         .Shows(Panel::None)
         .OncePerFrame()
-        .Icon(B::UserActionIconClosePlanetCapitalShipManagement),
+        .Icon(B::UserActionIconClosePlanetCapitalShipManagement)
+        .Card(u"IDS_INFOCARD_PLANETCLOSECAPITALSHIPMANAGEMENT_NAME",
+              u"IDS_INFOCARD_PLANETCLOSECAPITALSHIPMANAGEMENT_DESCRIPTION"),
     Action(OpenFrigateManagement0, "ACTION_PLANET_OPENFRIGATEMANAGEMENT0", Category::PlanetFrigates,
            u"OPENFRIGATEMANAGEMENT0")
         .Shows(Panel::PlanetFrigates0)
         .OncePerFrame()
-        .Icon(B::UserActionIconOpenPlanetFrigateManagement0),
+        .Icon(B::UserActionIconOpenPlanetFrigateManagement0)
+        .Card(u"IDS_INFOCARD_PLANETOPENFRIGATEMANAGEMENT0_NAME", u"IDS_INFOCARD_PLANETOPENFRIGATEMANAGEMENT0_DESC")
+        .CardRows(CardRows::NeedFrigateFactories),
     Action(CloseFrigateManagement0, "ACTION_PLANET_CLOSEFRIGATEMANAGEMENT0", Category::PlanetFrigates,
            u"CLOSEFRIGATEMANAGEMENT0")
         .Shows(Panel::None)
         .OncePerFrame()
-        .Icon(B::UserActionIconClosePlanetFrigateManagement0),
+        .Icon(B::UserActionIconClosePlanetFrigateManagement0)
+        .Card(u"IDS_INFOCARD_PLANETCLOSEFRIGATEMANAGEMENT0_NAME", u"IDS_INFOCARD_PLANETCLOSEFRIGATEMANAGEMENT0_DESC"),
     Action(OpenFrigateManagement1, "ACTION_PLANET_OPENFRIGATEMANAGEMENT1", Category::PlanetFrigates,
            u"OPENFRIGATEMANAGEMENT1")
         .Shows(Panel::PlanetFrigates1)
         .OncePerFrame()
-        .Icon(B::UserActionIconOpenPlanetFrigateManagement1),
+        .Icon(B::UserActionIconOpenPlanetFrigateManagement1)
+        .Card(u"IDS_INFOCARD_PLANETOPENFRIGATEMANAGEMENT1_NAME", u"IDS_INFOCARD_PLANETOPENFRIGATEMANAGEMENT1_DESC")
+        .CardRows(CardRows::NeedFrigateFactories),
     Action(CloseFrigateManagement1, "ACTION_PLANET_CLOSEFRIGATEMANAGEMENT1", Category::PlanetFrigates,
            u"CLOSEFRIGATEMANAGEMENT1")
         .Shows(Panel::None)
         .OncePerFrame()
-        .Icon(B::UserActionIconClosePlanetFrigateManagement1),
+        .Icon(B::UserActionIconClosePlanetFrigateManagement1)
+        .Card(u"IDS_INFOCARD_PLANETCLOSEFRIGATEMANAGEMENT1_NAME", u"IDS_INFOCARD_PLANETCLOSEFRIGATEMANAGEMENT1_DESC"),
     Action(OpenOrbitManagement0, "ACTION_PLANET_OPENPLANETMODULEMANAGEMENT_ORBIT0", Category::PlanetModules,
            u"OPENORBITMANAGEMENT0")
         .Shows(Panel::PlanetModulesOrbit0)
         .OncePerFrame()
-        .Icon(B::UserActionIconOpenModulePage0),
+        .Icon(B::UserActionIconOpenModulePage0)
+        .Card(u"IDS_INFOCARD_PLANETOPENORBITMODULEMANAGEMENT0_NAME",
+              u"IDS_INFOCARD_PLANETOPENORBITMODULEMANAGEMENT0_DESCRIPTION")
+        .CardRows(CardRows::CivilianModuleSlots),
     Action(CloseOrbitManagement0, "ACTION_PLANET_CLOSEPLANETMODULEMANAGEMENT_ORBIT0", Category::PlanetModules,
            u"CLOSEORBITMANAGEMENT0")
         .Shows(Panel::None)
         .OncePerFrame()
-        .Icon(B::UserActionIconCloseModulePage0),
+        .Icon(B::UserActionIconCloseModulePage0)
+        .Card(u"IDS_INFOCARD_PLANETCLOSEORBITMODULEMANAGEMENT0_NAME",
+              u"IDS_INFOCARD_PLANETCLOSEORBITMODULEMANAGEMENT0_DESCRIPTION"),
     Action(OpenOrbitManagement1, "ACTION_PLANET_OPENPLANETMODULEMANAGEMENT_ORBIT1", Category::PlanetModules,
            u"OPENORBITMANAGEMENT1")
         .Shows(Panel::PlanetModulesOrbit1)
         .OncePerFrame()
-        .Icon(B::UserActionIconOpenModulePage1),
+        .Icon(B::UserActionIconOpenModulePage1)
+        .Card(u"IDS_INFOCARD_PLANETOPENORBITMODULEMANAGEMENT1_NAME",
+              u"IDS_INFOCARD_PLANETOPENORBITMODULEMANAGEMENT1_DESCRIPTION")
+        .CardRows(CardRows::TacticalModuleSlots),
     Action(CloseOrbitManagement1, "ACTION_PLANET_CLOSEPLANETMODULEMANAGEMENT_ORBIT1", Category::PlanetModules,
            u"CLOSEORBITMANAGEMENT1")
         .Shows(Panel::None)
         .OncePerFrame()
-        .Icon(B::UserActionIconCloseModulePage1),
+        .Icon(B::UserActionIconCloseModulePage1)
+        .Card(u"IDS_INFOCARD_PLANETCLOSEORBITMODULEMANAGEMENT1_NAME",
+              u"IDS_INFOCARD_PLANETCLOSEORBITMODULEMANAGEMENT1_DESCRIPTION"),
     Action(BuildCapitalShip0, "ACTION_PLANET_BUILD_CAPITALSHIP_0", Category::PlanetCapitalShips, u"BUILDCAPITALSHIP0")
         .In(Family::BuildCapitalShip, 0),
     Action(BuildCapitalShip1, "ACTION_PLANET_BUILD_CAPITALSHIP_1", Category::PlanetCapitalShips, u"BUILDCAPITALSHIP1")
@@ -606,35 +718,58 @@ constexpr UserInputInfo userInputs[] = {
            u"PLANETOPENUPGRADEMANAGEMENT")
         .Shows(Panel::PlanetUpgrades)
         .OncePerFrame()
-        .Icon(B::UserActionIconOpenPlanetUpgradeManagement),
+        .Icon(B::UserActionIconOpenPlanetUpgradeManagement)
+        .Card(u"IDS_INFOCARD_PLANETOPENUPGRADEMANAGEMENT_NAME", u"IDS_INFOCARD_PLANETOPENUPGRADEMANAGEMENT_DESC")
+        .KeyLabel(u"IDS_USERINPUTID_MAPPINGLABEL_PLANETOPENUPGRADEMANAGEMENT")
+        .CardRows(CardRows::PlanetUpgradePaths),
     Action(PlanetCloseUpgradeManagement, "ActionPlanetCloseUpgradeManagement", Category::PlanetUpgrades,
            u"PLANETCLOSEUPGRADEMANAGEMENT")
         .Shows(Panel::None)
         .OncePerFrame()
-        .Icon(B::UserActionIconClosePlanetUpgradeManagement),
+        .Icon(B::UserActionIconClosePlanetUpgradeManagement)
+        .Card(u"IDS_INFOCARD_PLANETCLOSEUPGRADEMANAGEMENT_NAME", u"IDS_INFOCARD_PLANETCLOSEUPGRADEMANAGEMENT_DESC")
+        .KeyLabel(u"IDS_USERINPUTID_MAPPINGLABEL_PLANETCLOSEUPGRADEMANAGEMENT"),
     Action(PlanetUpgradePopulation, "ActionPlanetUpgradePopulation", Category::PlanetUpgrades,
            u"PLANETUPGRADEPOPULATION")
         .In(Family::UpgradePlanet, 0)
-        .Icon(B::UserActionIconUpgradePlanetPopulation),
+        .Icon(B::UserActionIconUpgradePlanetPopulation)
+        .Card(u"IDS_INFOCARD_PLANETUPGRADEPOPULATION_NAME", u"IDS_INFOCARD_PLANETUPGRADEPOPULATION_DESC")
+        .KeyLabel(u"IDS_USERINPUTID_MAPPINGLABEL_PLANETSTARTUPGRADE")
+        .CardRows(CardRows::PlanetUpgrade),
     Action(PlanetUpgradeInfrastructure, "ActionPlanetUpgradeInfrastructure", Category::PlanetUpgrades,
            u"PLANETUPGRADEINFRASTRUCTURE")
         .In(Family::UpgradePlanet, 1)
-        .Icon(B::UserActionIconUpdatePlanetInfrastructure),
+        .Icon(B::UserActionIconUpdatePlanetInfrastructure)
+        .Card(u"IDS_INFOCARD_PLANETUPGRADEINFRASTRUCTURE_NAME", u"IDS_INFOCARD_PLANETUPGRADEINFRASTRUCTURE_DESC")
+        .KeyLabel(u"IDS_USERINPUTID_MAPPINGLABEL_PLANETSTARTUPGRADE")
+        .CardRows(CardRows::PlanetUpgrade),
     Action(PlanetUpgradeCivilianModules, "ActionPlanetUpgradeCivilianModules", Category::PlanetUpgrades,
            u"PLANETUPGRADECIVILIANMODULES")
         .In(Family::UpgradePlanet, 2)
-        .Icon(B::UserActionIconUpgradePlanetCivilianModules),
+        .Icon(B::UserActionIconUpgradePlanetCivilianModules)
+        .Card(u"IDS_INFOCARD_PLANETUPGRADECIVILIANMODULES_NAME", u"IDS_INFOCARD_PLANETUPGRADECIVILIANMODULES_DESC")
+        .KeyLabel(u"IDS_USERINPUTID_MAPPINGLABEL_PLANETSTARTUPGRADE")
+        .CardRows(CardRows::PlanetUpgrade),
     Action(PlanetUpgradeTacticalModules, "ActionPlanetUpgradeTacticalModules", Category::PlanetUpgrades,
            u"PLANETUPGRADETACTICALMODULES")
         .In(Family::UpgradePlanet, 3)
-        .Icon(B::UserActionIconUpgradePlanetTacticalModules),
+        .Icon(B::UserActionIconUpgradePlanetTacticalModules)
+        .Card(u"IDS_INFOCARD_PLANETUPGRADETACTICALMODULES_NAME", u"IDS_INFOCARD_PLANETUPGRADETACTICALMODULES_DESC")
+        .KeyLabel(u"IDS_USERINPUTID_MAPPINGLABEL_PLANETSTARTUPGRADE")
+        .CardRows(CardRows::PlanetUpgrade),
     Action(PlanetUpgradeHome, "ActionPlanetUpgradeHome", Category::PlanetUpgrades, u"PLANETUPGRADEHOME")
         .In(Family::UpgradePlanet, 4)
-        .Icon(B::UserActionIconUpgradePlanetHome),
+        .Icon(B::UserActionIconUpgradePlanetHome)
+        .Card(u"IDS_INFOCARD_PLANETUPGRADEHOME_NAME", u"IDS_INFOCARD_PLANETUPGRADEHOME_DESC")
+        .KeyLabel(u"IDS_USERINPUTID_MAPPINGLABEL_PLANETSTARTUPGRADE")
+        .CardRows(CardRows::PlanetUpgrade),
     Action(PlanetUpgradeArtifactLevel, "ActionPlanetUpgradeArtifactLevel", Category::PlanetUpgrades,
            u"PLANETUPGRADEARTIFACTLEVEL")
         .In(Family::UpgradePlanet, 5)
-        .Icon(B::UserActionIconUpgradePlanetArtifactLevel),
+        .Icon(B::UserActionIconUpgradePlanetArtifactLevel)
+        .Card(u"IDS_INFOCARD_PLANETUPGRADEARTIFACTLEVEL_NAME", u"IDS_INFOCARD_PLANETUPGRADEARTIFACTLEVEL_DESC")
+        .KeyLabel(u"IDS_USERINPUTID_MAPPINGLABEL_PLANETSTARTUPGRADE")
+        .CardRows(CardRows::PlanetUpgrade),
     Action(PlanetCancelUpgradePopulation, "ActionPlanetCancelUpgradePopulation", Category::PlanetUpgrades,
            u"PLANETCANCELUPGRADEPOPULATION")
         .In(Family::CancelPlanetUpgrade, 0),
@@ -655,9 +790,13 @@ constexpr UserInputInfo userInputs[] = {
         .In(Family::CancelPlanetUpgrade, 5),
     Action(BuildResourceAsteroidExtractor, "ActionBuildResourceAsteroidExtractor", Category::PlanetModules,
            u"ACTIONBUILDRESOURCEASTEROIDEXTRACTOR")
-        .Icon(B::UserActionIconBuildResourceAsteroidExtractor),
+        .Icon(B::UserActionIconBuildResourceAsteroidExtractor)
+        .Card(u"IDS_INFOCARD_BUILDRESOURCEASTEROIDEXTRACTOR_NAME",
+              u"IDS_INFOCARD_BUILDRESOURCEASTEROIDEXTRACTOR_DESCRIPTION")
+        .KeyLabel(u"IDS_USERINPUTID_MAPPINGLABEL_BUILDRESOURCEASTEROIDEXTRACTOR"),
     Action(CancelBuildResourceAsteroidExtractor, "ActionCancelBuildResourceAsteroidExtractor", Category::PlanetModules,
-           u"ACTIONCANCELBUILDRESOURCEASTEROIDEXTRACTOR"),
+           u"ACTIONCANCELBUILDRESOURCEASTEROIDEXTRACTOR")
+        .KeyLabel(u"IDS_USERINPUTID_MAPPINGLABEL_CANCELBUILDRESOURCEASTEROIDEXTRACTOR"),
 
     Action(RespondToGalaxyEvent, "ACTION_RESPOND_TO_GALAXYEVENT", Category::Globals, u"RESPONDTOGALAXYEVENT")
         .Offered()
@@ -673,6 +812,7 @@ constexpr UserInputInfo userInputs[] = {
         .Watching()
         .Toggles(SettingKey::IsAutoPlaceModuleActive)
         .Icon(B::UserActionIconToggleIsAutoPlaceModuleActive)
+        .Card(u"IDS_INFOCARD_TOGGLEISAUTOPLACEMODULEACTIVE_NAME", u"IDS_INFOCARD_TOGGLEISAUTOPLACEMODULEACTIVE_DESC")
         .Bound(Key::O),
     Action(ToggleShowConnections, "ActionToggleShowConnections", Category::Overlays, u"TOGGLESHOWCONNECTIONS")
         .Offered()
@@ -690,6 +830,7 @@ constexpr UserInputInfo userInputs[] = {
         .Watching()
         .Toggles(SettingKey::IsEmpireWindowStacked)
         .Icon(B::UserActionIconToggleEmpireWindowStacked)
+        .Card(u"IDS_INFOCARD_TOGGLEEMPIREWINDOWSTACKED_NAME", u"IDS_INFOCARD_TOGGLEEMPIREWINDOWSTACKED_DESC")
         .Bound(Key::K),
     Action(ToggleIsPinned, "ActionToggleIsPinned", Category::EmpireWindow, u"TOGGLEISPINNED")
         .In(Family::EmpireWindow)
@@ -738,19 +879,26 @@ constexpr UserInputInfo userInputs[] = {
         .Watching()
         .Targets(TargetingMode::Ping)
         .Icon(B::UserActionIconPing)
+        .Card(u"IDS_INFOCARD_PING_NAME", u"IDS_INFOCARD_PING_DESC")
         .Bound(Key::X),
     Action(PingAllyAttack, "ActionPingAllyAttack", Category::AIControl, u"ACTIONPINGALLYATTACK")
         .Targets(TargetingMode::PingAllyAttack)
-        .Icon(B::UserActionIconPingAllyAttack),
+        .Icon(B::UserActionIconPingAllyAttack)
+        .Card(u"IDS_INFOCARD_ACTIONICONPINGALLYATTACK_NAME", u"IDS_INFOCARD_ACTIONICONPINGALLYATTACK_DESC"),
     Action(PingAllyDefend, "ActionPingAllyDefend", Category::AIControl, u"ACTIONPINGALLYDEFEND")
         .Targets(TargetingMode::PingAllyDefend)
-        .Icon(B::UserActionIconPingAllyDefend),
+        .Icon(B::UserActionIconPingAllyDefend)
+        .Card(u"IDS_INFOCARD_ACTIONICONPINGALLYDEFEND_NAME", u"IDS_INFOCARD_ACTIONICONPINGALLYDEFEND_DESC"),
     Action(PingAllyStop, "ActionPingAllyStop", Category::AIControl, u"ACTIONPINGALLYSTOP")
-        .Icon(B::UserActionIconPingAllyStop),
+        .Icon(B::UserActionIconPingAllyStop)
+        .Card(u"IDS_INFOCARD_ACTIONICONPINGALLYSTOP_NAME", u"IDS_INFOCARD_ACTIONICONPINGALLYSTOP_DESC"),
     Action(SetRallyPoint, "ActionSetRallyPoint", Category::PlanetFrigates, u"SETRALLYPOINT")
         .Targets(TargetingMode::SetRallyPoint)
-        .Icon(B::UserActionIconSetRallyPoint),
-    Action(ClearRallyPoint, "ActionClearRallyPoint", Category::PlanetFrigates, u"CLEARRALLYPOINT"),
+        .Icon(B::UserActionIconSetRallyPoint)
+        .Card(u"IDS_INFOCARD_SETRALLYPOINT_NAME", u"IDS_INFOCARD_SETRALLYPOINT_DESC")
+        .CardRows(CardRows::RallyPoint),
+    Action(ClearRallyPoint, "ActionClearRallyPoint", Category::PlanetFrigates, u"CLEARRALLYPOINT")
+        .KeyLabel(u"IDS_USERINPUTID_MAPPINGLABEL_CLEARRALLYPOINT"),
 
     Action(SelectOwnedColonyShips, "SelectOwnedColonyShips", Category::QuickSelect, u"SELECTOWNEDCOLONYSHIPS")
         .In(Family::SelectCategory, 0)
@@ -1019,6 +1167,27 @@ static_assert(std::ssize(categoryNameIds) == enumCount<Category>);
 
 constexpr UserInputInfo noInput;
 
+/// The label of each member of a family whose members name themselves alike in the key rows of a card.
+struct FamilyKeyLabel
+{
+    Family family;
+    StringView labelId;
+};
+
+constexpr FamilyKeyLabel familyKeyLabels[] = {
+    {Family::UseAbility, u"IDS_USERINPUTID_MAPPINGLABEL_ABILITY"},
+    {Family::AutoCastAbility, u"IDS_USERINPUTID_MAPPINGLABEL_TOGGLEABILITYAUTOCAST"},
+    {Family::BuildSquad, u"IDS_USERINPUTID_MAPPINGLABEL_BUILDSQUAD"},
+    {Family::RemoveSquad, u"IDS_USERINPUTID_MAPPINGLABEL_REMOVESQUAD"},
+    {Family::BuildCapitalShip, u"IDS_USERINPUTID_MAPPINGLABEL_BUILDCAPITALSHIP"},
+    {Family::CancelCapitalShip, u"IDS_USERINPUTID_MAPPINGLABEL_CANCELBUILDCAPITALSHIP"},
+    {Family::BuildFrigate, u"IDS_USERINPUTID_MAPPINGLABEL_BUILDFRIGATE"},
+    {Family::CancelFrigate, u"IDS_USERINPUTID_MAPPINGLABEL_CANCELBUILDFRIGATE"},
+    {Family::BuildModule, u"IDS_USERINPUTID_MAPPINGLABEL_BUILDPLANETMODULE"},
+    {Family::CancelModule, u"IDS_USERINPUTID_MAPPINGLABEL_CANCELBUILDPLANETMODULE"},
+    {Family::CancelPlanetUpgrade, u"IDS_USERINPUTID_MAPPINGLABEL_PLANETCANCELUPGRADE"},
+};
+
 } // namespace
 
 const UserInputInfo& GetUserInputInfo(UserInputID input)
@@ -1042,6 +1211,15 @@ FixedString<256> GetUserInputDisplayNameId(UserInputID input)
     if (const StringView suffix = GetUserInputInfo(input).displayNameSuffix; !suffix.empty())
         id.Format("IDS_UIMAPPINGNAME_%s", suffix);
     return id;
+}
+
+StringView GetUserActionKeyLabelId(UserInputID action)
+{
+    const UserInputInfo& row = GetUserInputInfo(action);
+    if (!row.keyLabelId.empty())
+        return row.keyLabelId;
+    const auto* family = std::ranges::find(familyKeyLabels, row.family, &FamilyKeyLabel::family);
+    return family == std::end(familyKeyLabels) ? StringView() : family->labelId;
 }
 
 StringView GetUserInputCategoryNameId(UserInputCategory category)

@@ -95,6 +95,45 @@ enum class UserActionNeed
     PlayerInGame   ///< Dealings and trade end when the player has lost.
 };
 
+/// Where the title of an action's card finds its icon.
+enum class UserActionCardIcon
+{
+    Own,                  ///< The row's icon in the local player's skin.
+    ScreenShotModeButton, ///< What the top bar's button of the mode shows now.
+    GroupMoveState,       ///< How much of the selection jumps as a group.
+    SquadLaunch,          ///< The sub-selected squad's, while the player may order it.
+    SquadDock,
+    OwnerSquadsLaunch, ///< The squad type of the row's slot of the first selected owner of squads.
+    OwnerSquadsDock
+};
+
+/// What an action's card shows between its title and its keys, besides its description: the state that the action
+/// would change or what it depends on. A toggle of a setting shows the setting's state unless it has rows of its own.
+enum class UserActionCardRows
+{
+    None,
+    ZoomToCursorState,
+    ScreenShotModeState,
+    SquadsAboard,    ///< Of the row's slot.
+    SquadHealth,     ///< Of the row's slot.
+    AllSquadsHealth, ///< Of both slots.
+    AutoAttackState,
+    AutoAttackRangeState,
+    CohesionRangeState,
+    GroupMoveState,
+    CapitalShipLevel,
+    NeedCapitalShipFactories,
+    NeedFrigateFactories,
+    PlanetUpgradePaths,
+    CivilianModuleSlots,
+    TacticalModuleSlots,
+    PlanetUpgrade, ///< The upgrade card of the row's path.
+    ZoomTips,      ///< After the description, as are the rows below.
+    ScuttleRefund,
+    Research,
+    RallyPoint
+};
+
 /// One row of the table.
 struct UserInputInfo
 {
@@ -115,6 +154,11 @@ struct UserInputInfo
     bool changesPanelOncePerFrame = false; ///< One key bound to a planet panel's opening and closing does only one.
     TargetingMode targeting = TargetingMode::NoTargeting; ///< The mode that it enters, for the next click to aim.
     HUDBrushId icon = HUDBrushId::Invalid; ///< Its picture in the local player's skin, on the grid and its card.
+    StringView cardNameId; ///< Its card's title; none for an action whose button shows the card of what it acts on.
+    StringView cardDescriptionId;
+    StringView keyLabelId; ///< What names it in the key rows of a card; its family's when it has none.
+    UserActionCardIcon cardIcon = UserActionCardIcon::Own;
+    UserActionCardRows cardRows = UserActionCardRows::None;
     /// The bindings of a player who has changed none, in their order; one of no device is none.
     std::array<MappingInfo, 2> defaults = {};
 
@@ -144,6 +188,13 @@ struct UserInputInfo
     constexpr UserInputInfo OncePerFrame() const { return With(&UserInputInfo::changesPanelOncePerFrame, true); }
     constexpr UserInputInfo Targets(TargetingMode mode) const { return With(&UserInputInfo::targeting, mode); }
     constexpr UserInputInfo Icon(HUDBrushId brush) const { return With(&UserInputInfo::icon, brush); }
+    constexpr UserInputInfo Card(StringView nameId, StringView descriptionId) const
+    {
+        return With(&UserInputInfo::cardNameId, nameId).With(&UserInputInfo::cardDescriptionId, descriptionId);
+    }
+    constexpr UserInputInfo KeyLabel(StringView labelId) const { return With(&UserInputInfo::keyLabelId, labelId); }
+    constexpr UserInputInfo CardIcon(UserActionCardIcon source) const { return With(&UserInputInfo::cardIcon, source); }
+    constexpr UserInputInfo CardRows(UserActionCardRows rows) const { return With(&UserInputInfo::cardRows, rows); }
     constexpr UserInputInfo Bound(Key key, KeyModifiers modifiers = {}) const
     {
         return Bound({InputDevice::Keyboard, int(key), modifiers});
@@ -173,6 +224,9 @@ FixedString<256> GetUserInputDisplayNameId(UserInputID input);
 
 /// An identifier of the string table; empty for what is no category.
 StringView GetUserInputCategoryNameId(UserInputCategory category);
+
+/// What names the action in the key rows of a card: its row's label, or else its family's; empty for none.
+StringView GetUserActionKeyLabelId(UserInputID action);
 
 /// Whether the dispatcher of the user interface performs the input.
 inline bool IsUserAction(UserInputID input)
