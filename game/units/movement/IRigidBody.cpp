@@ -10,7 +10,11 @@
 #include "game/player/research/PlayerResearch.h"
 #include "game/units/movement/IRigidBodyDefinition.h"
 
+#include <bit>
+#include <cmath>
+#include <cstdint>
 #include <cstring>
+#include <limits>
 
 namespace Velk
 {
@@ -22,6 +26,39 @@ namespace
 float InverseOf(float mass)
 {
     return mass != 0.0f ? 1.0f / mass : 0.0f;
+}
+
+/// The angular velocity of a body of that world inverse inertia and angular momentum.
+Vector3 TurnOf(const Matrix33& worldInverse, const Vector3& angularMomentum)
+{
+    return {Vector3::DotProduct(worldInverse[0], angularMomentum),
+            Vector3::DotProduct(worldInverse[1], angularMomentum),
+            Vector3::DotProduct(worldInverse[2], angularMomentum)};
+}
+
+/// Each component +0, to the bit.
+bool IsPositiveZero(const Vector3& vector)
+{
+    return (std::bit_cast<std::uint32_t>(vector.x) | std::bit_cast<std::uint32_t>(vector.y) |
+            std::bit_cast<std::uint32_t>(vector.z)) == 0;
+}
+
+template<class T>
+bool HaveSameBits(const T& a, const T& b)
+{
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
+/// Finite and without a sign: a product of +0 with it is +0.
+bool KeepsZeroPositive(float factor)
+{
+    return !std::signbit(factor) && factor <= std::numeric_limits<float>::max();
+}
+
+/// Adding +0 to the coordinate and normalising it leave its bits.
+bool IsSettled(float coordinate)
+{
+    return !std::signbit(coordinate) && coordinate <= GalaxyPosition::sectorSize;
 }
 
 } // namespace
@@ -78,9 +115,7 @@ void IRigidBody::Integrate(float dt, float mass)
 
     const Matrix33& worldInverse = GetWorldInverseInertia(basis ? basis->rotation : Matrix33{});
     angularMomentum += torque * dt;
-    angularVelocity = {Vector3::DotProduct(worldInverse[0], angularMomentum),
-                       Vector3::DotProduct(worldInverse[1], angularMomentum),
-                       Vector3::DotProduct(worldInverse[2], angularMomentum)};
+    angularVelocity = TurnOf(worldInverse, angularMomentum);
 
     const Vector3 turn = angularVelocity * dt;
     const float angle = turn.GetLength();
@@ -97,14 +132,26 @@ void IRigidBody::Integrate(float dt, float mass)
 const Matrix33& IRigidBody::GetWorldInverseInertia(const Matrix33& orientation)
 {
     // Compared by their bits: -0 and 0, or two NaNs, may round the product apart.
-    if (hasWorldInverseInertia && std::memcmp(&orientation, &worldInverseOrientation, sizeof(Matrix33)) == 0)
+    if (hasWorldInverseInertia && HaveSameBits(orientation, worldInverseOrientation))
         return worldInverseInertia;
     worldInverseOrientation = orientation;
     worldInverseInertia = orientation;
     worldInverseInertia.MultiplyInPlace(inertiaTensorInverse);
     worldInverseInertia.MultiplyInPlace(orientation.GetTranspose());
+    turnWithoutMomentum = TurnOf(worldInverseInertia, {});
     hasWorldInverseInertia = true;
     return worldInverseInertia;
+}
+
+bool IRigidBody::IsAtRest(const GalaxyBasis& basis, float mass) const
+{
+    const Vector3& place = basis.position.sectorPosition;
+    return IsPositiveZero(linearMomentum) && IsPositiveZero(angularMomentum) && IsPositiveZero(force) &&
+           IsPositiveZero(torque) && IsPositiveZero(linearVelocity) && KeepsZeroPositive(mass) &&
+           KeepsZeroPositive(InverseOf(mass)) && hasWorldInverseInertia &&
+           HaveSameBits(basis.rotation, worldInverseOrientation) &&
+           HaveSameBits(angularVelocity, turnWithoutMomentum) && IsSettled(place.x) && IsSettled(place.y) &&
+           IsSettled(place.z);
 }
 
 void IRigidBody::DescribeState(Fields& fields)

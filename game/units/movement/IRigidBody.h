@@ -9,6 +9,7 @@ namespace Velk
 
 class Entity;
 class Fields;
+struct GalaxyBasis;
 struct IRigidBodyDefinition;
 
 /// The linear and angular motion of an entity that moves under its own power. The ship physics sets forces and
@@ -47,6 +48,13 @@ public:
     void SetAngularVelocity(const Vector3& velocity, float mass);
     void Integrate(float dt, float mass);
 
+    /// Whether the body holds still, so that integrating or braking it for any finite dt changes no bit of it or of
+    /// the owner's `basis`: it has no momentum, velocity, force or torque; its turn is the one that its last
+    /// integration found for this very orientation; its place is normalised and has no coordinate of -0, which
+    /// adding +0 makes +0; and `mass`, its GetMass, is finite and not negative, as is its inverse, so that the zeros
+    /// that they multiply stay +0.
+    bool IsAtRest(const GalaxyBasis& basis, float mass) const;
+
     /// "linearVelocity", "angularVelocity", "force", "torque", "linearMomentum", "angularMomentum",
     /// "inertiaTensorInverse"; all summed.
     void DescribeState(Fields& fields);
@@ -66,10 +74,12 @@ private:
     Matrix33 inertiaTensorInverse; ///< In body axes.
 
     // Most bodies do not turn between two integrations, and the product for the orientation of the last one is the
-    // same to the bit: it is kept with the orientation it was made for, and made again for any other. Not saved, as
-    // it follows from what is.
+    // same to the bit: it is kept with the orientation it was made for, and made again for any other, with the turn
+    // that it gives a body without angular momentum (zeros whose signs follow the product's). Not saved, as it
+    // follows from what is.
     Matrix33 worldInverseOrientation;
     Matrix33 worldInverseInertia;
+    Vector3 turnWithoutMomentum;
     bool hasWorldInverseInertia = false;
 };
 

@@ -517,6 +517,8 @@ void IShipPhysics::Update(float dt, GalaxyBasis& basis)
     IRigidBody* body = owner.GetIRigidBody();
     // Nothing in the pass changes the owner's player or research, so every step of it pushes the same mass.
     const float mass = body ? body->GetMass() : 0.0f;
+    if (body && IsHoldingStill(*body, basis, mass))
+        return;
     if (!IsEntityDead(owner))
     {
         IBuffContainer* buffs = owner.GetIBuffContainer();
@@ -539,6 +541,14 @@ void IShipPhysics::Update(float dt, GalaxyBasis& basis)
 
     if (body)
         body->Integrate(dt, mass);
+}
+
+bool IShipPhysics::IsHoldingStill(const IRigidBody& body, const GalaxyBasis& basis, float mass) const
+{
+    // Once its moves are done and it does not bank, a ship's pass only brakes and integrates it, which leave a body at
+    // rest as it is, whether its engines work or not; but the wreck of a capital ship sinks.
+    return doneLinear && doneAngular && Abs(roll) < rollDeadZone && body.IsAtRest(basis, mass) &&
+           !(owner.Answers(EntityInterface::ICapitalShip) && IsEntityDead(owner));
 }
 
 void IShipPhysics::UpdateShipSteering(float dt, GalaxyBasis& basis, float mass, bool linearEnabled, bool angularEnabled)

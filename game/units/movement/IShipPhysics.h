@@ -265,6 +265,9 @@ private:
 
     Entity* GetSquadOwner() const;
 
+    /// Whether the pass would leave the ship and its body as they are, to the bit, so that it may be passed over.
+    bool IsHoldingStill(const IRigidBody& body, const GalaxyBasis& basis, float mass) const;
+
     Entity& owner;
     const IShipPhysicsDefinition& definition;
     DestinationState destination;

@@ -1,7 +1,12 @@
+#include "engine/foundation/coordinates/GalaxyBasis.h"
 #include "game/entity/Entity.h"
+#include "game/entity/IParent.h"
+#include "game/entity/ISpatial.h"
 #include "game/galaxy/Galaxy.h"
 #include "game/rules/GameClock.h"
 #include "game/units/combat/IDamage.h"
+#include "game/units/movement/IRigidBody.h"
+#include "game/units/movement/IShipPhysics.h"
 #include "game/units/ships/ICapitalShip.h"
 #include "tests/support/ShipsTest.h"
 #include "tests/support/TestCombatants.h"
@@ -105,6 +110,27 @@ TEST_F(DestructionTest, TheVictimsPlayerIsAngeredByTheKillAsByTheHitThatMadeIt)
         // The quests hear of every destruction by a player's unit.
         EXPECT_EQ(players.notified.size(), destruction.dealerOwner == -1 ? 0u : 1u) << destruction.victim;
     }
+}
+
+TEST_F(DestructionTest, TheWreckOfACapitalShipSinksBelowItsGravityWellEvenFromRest)
+{
+    Entity& ship = CreateShip(capitalShipName, 1, {});
+    planet->GetIParent()->AddChild(ship);
+    GetGalaxy().FlushAddedEntities();
+    ship.GetIDamage()->Kill();
+
+    // Stilled after its tumble, as a spin drawn as zero would leave it.
+    IRigidBody& body = *ship.GetIRigidBody();
+    GalaxyBasis& basis = ship.GetISpatialModification()->GetModifiableBasis();
+    constexpr float dt = 0.1f;
+    body.SetLinearVelocity({});
+    body.SetAngularVelocity({});
+    body.Integrate(dt);
+    ASSERT_TRUE(body.IsAtRest(basis, body.GetMass()));
+
+    ship.GetIShipPhysics()->Update(dt, basis);
+    const Vector3& up = planet->GetISpatial()->GetBasis().rotation.up;
+    EXPECT_LT(Vector3::DotProduct(body.GetLinearVelocity(), up), 0.0f);
 }
 
 } // namespace

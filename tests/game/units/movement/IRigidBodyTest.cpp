@@ -16,6 +16,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <string>
 
 namespace Velk
 {
@@ -69,6 +71,15 @@ void ExpectNear(const Vector3& actual, const Vector3& expected, float tolerance)
     EXPECT_NEAR(actual.x, expected.x, tolerance);
     EXPECT_NEAR(actual.y, expected.y, tolerance);
     EXPECT_NEAR(actual.z, expected.z, tolerance);
+}
+
+/// Every bit of the body's state and of its basis.
+std::string BitsOf(Body& body)
+{
+    return WriteToBinary([&](Fields& fields) {
+        body.IRigidBody::DescribeState(fields);
+        body.basis.Describe(fields);
+    });
 }
 
 using IRigidBodyTest = EngineTest;
@@ -131,6 +142,78 @@ TEST_F(IRigidBodyTest, ABodyAtRestStaysExactlyWhereItIs)
 
     body.Integrate(0.1f);
     EXPECT_EQ(body.basis, before);
+}
+
+TEST_F(IRigidBodyTest, ABodyIsAtRestOnlyWhileAnIntegrationWouldKeepEveryBitOfIt)
+{
+    // An inverse inertia of -1 throughout gives a still body a turn of three -0 in its first axes, and of some +0 once
+    // turned by two radians about up: even without momentum, its turn follows its orientation.
+    const auto setNegativeInertia = [](Body& body) {
+        std::string state = WriteToText([&](Fields& fields) { body.IRigidBody::DescribeState(fields); });
+        for (const char* row :
+             {"[ 0.033333 0.000000 0.000000 ]", "[ 0.000000 0.033333 0.000000 ]", "[ 0.000000 0.000000 0.033333 ]"})
+            state = Replace(state, row, "[ -1 -1 -1 ]");
+        ASSERT_TRUE(ReadFromText(state, [&](Fields& fields) { body.IRigidBody::DescribeState(fields); }));
+    };
+    struct Case
+    {
+        const char* name;
+        std::function<void(Body&)> setUp;   ///< Before the integration that stills the body.
+        std::function<void(Body&)> disturb; ///< After it.
+        float mass;                         ///< 0 for its own.
+        bool isAtRest;
+    };
+    const auto none = [](Body&) {};
+    const Case cases[] = {
+        {"still", none, none, 0.0f, true},
+        {"under a force", none,
+         [](Body& body) {
+             body.AddForce({0.0f, 0.0f, 1.0f});
+         },
+         0.0f, false},
+        {"under a torque", none,
+         [](Body& body) {
+             body.AddTorque({0.0f, 1.0f, 0.0f});
+         },
+         0.0f, false},
+        {"pushed", none,
+         [](Body& body) {
+             body.AddLinearVelocity({1.0f, 0.0f, 0.0f});
+         },
+         0.0f, false},
+        {"spun", none,
+         [](Body& body) {
+             body.SetAngularVelocity({0.0f, 1.0f, 0.0f});
+         },
+         0.0f, false},
+        {"at a coordinate of -0, which adding +0 makes +0", none,
+         [](Body& body) { body.basis.position.sectorPosition.y = -0.0f; }, 0.0f, false},
+        {"beyond its sector, where the integration normalises it", none,
+         [](Body& body) { body.basis.position.sectorPosition.x = 100001.0f; }, 0.0f, false},
+        {"turned since its last integration", setNegativeInertia,
+         [](Body& body) {
+             body.basis.rotation = Matrix33::FromAxisAngle({0.0f, 1.0f, 0.0f}, 2.0f);
+         },
+         0.0f, false},
+        {"of a mass whose inverse is infinite, which makes its zero momentum a velocity of NaN", none, none, 1e-39f,
+         false},
+    };
+    const CapitalShipDef definition = DefinitionOfMass(30.0f);
+    for (const Case& test : cases)
+    {
+        SCOPED_TRACE(test.name);
+        Body body(definition);
+        body.basis.position = At(2, {1.5f, 2.5f, 3.5f});
+        test.setUp(body);
+        body.Integrate(0.1f);
+        test.disturb(body);
+
+        const float mass = test.mass != 0.0f ? test.mass : body.GetMass();
+        EXPECT_EQ(body.IsAtRest(body.basis, mass), test.isAtRest);
+        const std::string before = BitsOf(body);
+        body.Integrate(0.1f, mass);
+        EXPECT_EQ(BitsOf(body) == before, test.isAtRest);
+    }
 }
 
 TEST_F(IRigidBodyTest, TheWorldInertiaFollowsEveryTurnAndEveryStateRead)

@@ -11,9 +11,13 @@
 #include "game/entitytypes/ships/CapitalShipDef.h"
 #include "game/units/movement/IRigidBody.h"
 #include "game/units/movement/IShipPhysics.h"
+#include "tests/support/ArchiveHelpers.h"
 #include "tests/support/GalaxyTest.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
 
 namespace Velk
 {
@@ -72,6 +76,16 @@ protected:
         GalaxyPosition position;
         position.sectorPosition = Vector3(0.0f, 0.0f, z);
         return position;
+    }
+
+    /// Every bit of the ship's steering, body and basis.
+    static std::string BitsOf(Steered& ship)
+    {
+        return WriteToBinary([&](Fields& fields) {
+            ship.IShipPhysics::DescribeState(fields);
+            ship.IRigidBody::DescribeState(fields);
+            ship.basis.Describe(fields);
+        });
     }
 
     /// As the ship's checksum sums its saved state.
@@ -180,6 +194,45 @@ TEST_F(ShipSteeringTest, AShipTurningInPlaceGainsItsTurningThrustEachPass)
     }
     EXPECT_TRUE(faced);
     EXPECT_GT(ship.basis.rotation.forward.x, Cos(radiansPerDegree));
+}
+
+TEST_F(ShipSteeringTest, AShipHoldingStillKeepsEveryBitUntilItIsSentPushedOrBanked)
+{
+    // Banked by a third of a radian, a ship levels its wings by the roll step of a pass, 0.034906585 × 0.1.
+    const auto bank = [](Steered& ship) {
+        const std::string state = WriteToText([&](Fields& fields) { ship.IShipPhysics::DescribeState(fields); });
+        ASSERT_TRUE(ReadFromText(Replace(state, "Roll 0.000000", "Roll 0.333333"),
+                                 [&](Fields& fields) { ship.IShipPhysics::DescribeState(fields); }));
+    };
+    struct Case
+    {
+        const char* name;
+        std::function<void(Steered&)> disturb;
+        std::function<bool(const Steered&)> hasMoved;
+    };
+    const Case cases[] = {
+        {"sent ahead", [](Steered& ship) { ship.MoveToPosition(Ahead(1000.0f)); },
+         [](const Steered& ship) { return ship.basis.position.sectorPosition.z > 0.0f; }},
+        {"pushed",
+         [](Steered& ship) {
+             ship.AddLinearVelocity({0.0f, 0.0f, 5.0f});
+         },
+         [](const Steered& ship) { return ship.basis.position.sectorPosition.z > 0.0f; }},
+        {"banked", bank, [](const Steered& ship) { return ship.GetRoll() == float(0.333333 - 0.0034906585); }},
+    };
+    for (const Case& test : cases)
+    {
+        SCOPED_TRACE(test.name);
+        Steered ship(definition);
+        ship.Pass();
+        const std::string still = BitsOf(ship);
+        ship.Pass();
+        EXPECT_EQ(BitsOf(ship), still);
+
+        test.disturb(ship);
+        ship.Pass();
+        EXPECT_TRUE(test.hasMoved(ship));
+    }
 }
 
 TEST_F(ShipSteeringTest, AShipThatCannotMoveKeepsItsVelocityButDrawsItsTumble)
