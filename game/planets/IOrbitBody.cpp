@@ -157,11 +157,11 @@ IOrbitBody::CollisionBubble OpenCollisionBubble(Entity& mover)
     const double timeToTurn = physics ? physics->GetTimeToTurn(bubbleTurnAngle) : 0.0;
     const double drift = speed > 0.0 ? timeToTurn * speed : 0.0;
 
-    const float reach = GetBubbleReach(mover, position);
+    // No reach exceeds the largest bubble, so only a smaller one asks where the mover is going.
     float radius = float(spatial.GetRadius() + drift);
-    if (reach > radius)
-        radius = reach;
-    else if (!(radius <= maxBubbleRadius)) // also for a mover that cannot turn at all
+    if (radius < maxBubbleRadius)
+        radius = std::max(radius, GetBubbleReach(mover, position));
+    else // also for a mover that cannot turn at all
         radius = maxBubbleRadius;
 
     IOrbitBody::CollisionBubble bubble;
