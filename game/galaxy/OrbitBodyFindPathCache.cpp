@@ -46,16 +46,14 @@ bool IsExploredBy(Entity& body, int playerIndex)
     return info && info->isExplored;
 }
 
-float DistanceBetween(Entity& a, Entity& b)
+float DistanceBetween(const PathSearchNode& a, const PathSearchNode& b)
 {
-    return GalaxyPosition::GetVectorToAbsolute(a.GetISpatial()->GetBasis().position,
-                                               b.GetISpatial()->GetBasis().position)
-        .GetLength();
+    return GalaxyPosition::GetVectorToAbsolute(*a.position, *b.position).GetLength();
 }
 
-float ExitRadiusOf(Entity& body)
+float ExitRadiusOf(const PathSearchNode& node)
 {
-    return body.GetIOrbitBody()->GetDefinition().hyperspaceExitRadius;
+    return node.orbitBody->GetDefinition().hyperspaceExitRadius;
 }
 
 } // namespace
@@ -172,12 +170,12 @@ PathResult OrbitBodyFindPathCache::RunSearch(EntityList* path, const PathQuery& 
     const CostFactors factors = GetCostFactors(query, player);
     ++searchCounter;
     PathSearchNode& startNode = Refresh(start);
-    Refresh(goal);
+    const PathSearchNode& goalNode = Refresh(goal);
     openSet.Clear();
     if (openSet.GetCapacity() < initialOpenSetCapacity)
         openSet.Reserve(initialOpenSetCapacity);
 
-    startNode.f = GetCost(query, factors, start, goal, 0.0f);
+    startNode.f = GetCost(query, factors, startNode, goalNode, 0.0f);
     PushOpen(startNode);
 
     PathResult result = PathResult::NoPath;
@@ -207,13 +205,13 @@ PathResult OrbitBodyFindPathCache::RunSearch(EntityList* path, const PathQuery& 
                 result = Max(result, refusal);
                 continue;
             }
-            const float g = float(double(node.g) + GetCost(query, factors, body, *neighbour, 1.0f));
+            const float g = float(double(node.g) + GetCost(query, factors, node, next, 1.0f));
             if ((next.open || next.closed) && next.g <= g)
                 continue;
             next.g = g;
             next.closed = false;
             next.parent = &node;
-            next.f = float(double(g) + GetCost(query, factors, *neighbour, goal, 0.0f));
+            next.f = float(double(g) + GetCost(query, factors, next, goalNode, 0.0f));
             if (next.open)
             {
                 for (int index = 0; index < openSet.GetCount(); ++index)
@@ -235,9 +233,11 @@ PathResult OrbitBodyFindPathCache::RunSearch(EntityList* path, const PathQuery& 
 
 PathSearchNode& OrbitBodyFindPathCache::Refresh(Entity& body)
 {
-    PathSearchNode& node = body.GetIOrbitBody()->GetPathSearchNode();
+    IOrbitBody& orbitBody = *body.GetIOrbitBody();
+    PathSearchNode& node = orbitBody.GetPathSearchNode();
     if (node.search != searchCounter)
-        node = {&body, searchCounter, nullptr, 0.0f, 0.0f, false, false};
+        node = {&body, &orbitBody, &body.GetISpatial()->GetBasis().position, searchCounter, nullptr, 0.0f, 0.0f, false,
+                false};
     return node;
 }
 
@@ -264,8 +264,8 @@ OrbitBodyFindPathCache::CostFactors OrbitBodyFindPathCache::GetCostFactors(const
     return factors;
 }
 
-float OrbitBodyFindPathCache::GetCost(const PathQuery& query, const CostFactors& factors, Entity& from, Entity& to,
-                                      float step) const
+float OrbitBodyFindPathCache::GetCost(const PathQuery& query, const CostFactors& factors, const PathSearchNode& from,
+                                      const PathSearchNode& to, float step) const
 {
     if (&from == &to)
         return 0.0f;
@@ -282,7 +282,7 @@ float OrbitBodyFindPathCache::GetCost(const PathQuery& query, const CostFactors&
     const float distance = DistanceBetween(from, to);
     if (distance == 0.0f)
         return 0.0f;
-    Entity* connection = from.GetIOrbitBody()->GetConnectionTo(to);
+    Entity* connection = from.orbitBody->GetConnectionTo(*to.body);
     const IPlanetConnection* lane = connection ? connection->GetIPlanetConnection() : nullptr;
     if (lane && lane->IsWormhole())
         return 0.0f;

@@ -9,6 +9,8 @@ namespace Velk
 
 class Entity;
 class Galaxy;
+struct GalaxyPosition;
+class IOrbitBody;
 
 /// How a path's steps are weighed.
 enum class PathCost
@@ -42,10 +44,13 @@ struct PathQuery
     bool retryWithoutAvoidance = false; ///< A search refused by hostile bodies is made again without avoiding them.
 };
 
-/// The search state that each orbit body carries, valid for the search whose number it holds.
+/// The search state that each orbit body carries, valid for the search whose number it holds, with what the costs
+/// of its steps ask of the body, looked up once a search.
 struct PathSearchNode
 {
     Entity* body = nullptr;
+    IOrbitBody* orbitBody = nullptr;
+    const GalaxyPosition* position = nullptr;
     int search = -1;
     PathSearchNode* parent = nullptr;
     float g = 0.0f; ///< The cost from the start.
@@ -84,7 +89,8 @@ private:
     PathResult FindCachedPath(EntityList* path, const PathQuery& query, Entity& start, Entity& player);
     PathResult RunSearch(EntityList* path, const PathQuery& query, Entity& start);
     CostFactors GetCostFactors(const PathQuery& query, Entity* player) const;
-    float GetCost(const PathQuery& query, const CostFactors& factors, Entity& from, Entity& to, float step) const;
+    float GetCost(const PathQuery& query, const CostFactors& factors, const PathSearchNode& from,
+                  const PathSearchNode& to, float step) const;
     PathResult CheckLane(const PathQuery& query, Entity* player, Entity& from, Entity& to) const;
     void CollectNeighbours(const PathQuery& query, Entity* player, Entity& body, EntityList& out) const;
     PathSearchNode& Refresh(Entity& body);

@@ -178,14 +178,27 @@ void IOrbitBody::AddConnection(Entity& connection)
     allConnections.PushBack(&connection);
     if (connection.GetIPlanetConnection()->GetType() == PlanetConnectionType::PhaseLane)
         phaseLaneConnections.PushBack(&connection);
+    areConnectionEndsKnown = false;
 }
 
 Entity* IOrbitBody::GetConnectionTo(const Entity& body) const
 {
-    for (Entity* connection : allConnections)
-        if (connection->GetIPlanetConnection()->GetOtherEndPoint(owner) == &body)
-            return connection;
+    // The end kept for a connection only narrows the search: the connection is asked whether it still leads there.
+    for (const ConnectionEnd& end : GetConnectionEnds())
+        if (end.body == &body && end.connection->GetIPlanetConnection()->GetOtherEndPoint(owner) == &body)
+            return end.connection;
     return nullptr;
+}
+
+const DynamicVector<IOrbitBody::ConnectionEnd>& IOrbitBody::GetConnectionEnds() const
+{
+    if (areConnectionEndsKnown)
+        return connectionEnds;
+    connectionEnds.Clear();
+    for (Entity* connection : allConnections)
+        connectionEnds.PushBack({connection, connection->GetIPlanetConnection()->GetOtherEndPoint(owner)});
+    areConnectionEndsKnown = true;
+    return connectionEnds;
 }
 
 Entity* IOrbitBody::FindWormholeConnection() const
@@ -364,13 +377,17 @@ void IOrbitBody::GetNeighbourPlanets(EntityList& out, EntityList* seen, const Is
 
 void IOrbitBody::ClearEntityReference(Entity& entity)
 {
-    allConnections.Remove(&entity);
+    if (allConnections.Remove(&entity))
+        areConnectionEndsKnown = false;
     phaseLaneConnections.Remove(&entity);
     incomingHyperspacers.Remove(&entity);
 }
 
 void IOrbitBody::DescribeState(Fields& fields)
 {
+    // A read names the connections, whose ends are fixed up after it.
+    if (fields.IsReading())
+        areConnectionEndsKnown = false;
     fields("initialRot", initialRot);
     fields("allConnections", ArchivableEntityPtrList(allConnections, EntityKinds::planetConnection));
     fields("phaseLaneConnections", ArchivableEntityPtrList(phaseLaneConnections, EntityKinds::planetConnection));

@@ -144,6 +144,17 @@ public:
     void DescribeState(Fields& fields);
 
 private:
+    /// A connection and the body at its other end when the list was made. A connection has its ends before a body
+    /// adds it, and a load reads them with it.
+    struct ConnectionEnd
+    {
+        Entity* connection = nullptr;
+        Entity* body = nullptr;
+    };
+
+    /// The ends of all the connections, in their order, made again after the connections change or are read.
+    const DynamicVector<ConnectionEnd>& GetConnectionEnds() const;
+
     Entity& owner;
     const IOrbitBodyDefinition& definition;
     Matrix33 initialRot = {Vector3(), Vector3(), Vector3()};
@@ -154,6 +165,8 @@ private:
     PipCloudContainer pipCloudContainer;
     bool isAvailableHyperspaceNode = true;
     PathSearchNode pathSearchNode;
+    mutable DynamicVector<ConnectionEnd> connectionEnds;
+    mutable bool areConnectionEndsKnown = false;
 };
 
 /// Appends every entity of the list whose orbit body is `body`.

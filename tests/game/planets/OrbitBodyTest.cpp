@@ -88,6 +88,29 @@ TEST_F(OrbitBodyTest, ABodyFindsItsLanesWormholesAndNeighbours)
     EXPECT_EQ(out.GetCount(), 2);
 }
 
+TEST_F(OrbitBodyTest, ABodyFindsTheConnectionToAnotherAsItsConnectionsComeAndGo)
+{
+    TestPlanet& home = CreatePlanet();
+    TestPlanet& near = CreatePlanet();
+    TestPlanet& far = CreatePlanet();
+    TestLane& lane = Connect(home, near);
+    ASSERT_EQ(home.GetConnectionTo(near), &lane);
+    ASSERT_EQ(home.GetConnectionTo(far), nullptr);
+
+    TestLane& second = Connect(home, far);
+    TestLane& parallel = Connect(home, near, PlanetConnectionType::Wormhole);
+    EXPECT_EQ(home.GetConnectionTo(far), &second);
+    EXPECT_EQ(home.GetConnectionTo(near), &lane); // the first of the two
+
+    IOrbitBody& body = home;
+    body.ClearEntityReference(lane);
+    EXPECT_EQ(home.GetConnectionTo(near), &parallel);
+    body.ClearEntityReference(parallel);
+    EXPECT_EQ(home.GetConnectionTo(near), nullptr);
+    EXPECT_EQ(home.GetConnectionTo(far), &second);
+    EXPECT_EQ(near.GetConnectionTo(home), &lane); // the other end keeps its own list
+}
+
 TEST_F(OrbitBodyTest, TheAverageCultureIsTheMeanOfThePhaseLanesClamped)
 {
     TestPlanet& body = CreatePlanet();
