@@ -236,8 +236,8 @@ PathSearchNode& OrbitBodyFindPathCache::Refresh(Entity& body)
     IOrbitBody& orbitBody = *body.GetIOrbitBody();
     PathSearchNode& node = orbitBody.GetPathSearchNode();
     if (node.search != searchCounter)
-        node = {&body, &orbitBody, &body.GetISpatial()->GetBasis().position, searchCounter, nullptr, 0.0f, 0.0f, false,
-                false};
+        node = {&body, &orbitBody, &body.GetISpatial()->GetBasis().position, searchCounter, nullptr, 0.0f, 0.0f,
+                false, false};
     return node;
 }
 
