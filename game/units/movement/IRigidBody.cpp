@@ -29,7 +29,7 @@ float InverseOf(float mass)
 }
 
 /// The angular velocity of a body of that world inverse inertia and angular momentum.
-Vector3 TurnOf(const Matrix33& worldInverse, const Vector3& angularMomentum)
+inline Vector3 TurnOf(const Matrix33& worldInverse, const Vector3& angularMomentum)
 {
     return {Vector3::DotProduct(worldInverse[0], angularMomentum),
             Vector3::DotProduct(worldInverse[1], angularMomentum),
@@ -116,6 +116,7 @@ void IRigidBody::Integrate(float dt, float mass)
     const Matrix33& worldInverse = GetWorldInverseInertia(basis ? basis->rotation : Matrix33{});
     angularMomentum += torque * dt;
     angularVelocity = TurnOf(worldInverse, angularMomentum);
+    isTurnWithoutMomentum = IsPositiveZero(angularMomentum);
 
     const Vector3 turn = angularVelocity * dt;
     const float angle = turn.GetLength();
@@ -138,7 +139,6 @@ const Matrix33& IRigidBody::GetWorldInverseInertia(const Matrix33& orientation)
     worldInverseInertia = orientation;
     worldInverseInertia.MultiplyInPlace(inertiaTensorInverse);
     worldInverseInertia.MultiplyInPlace(orientation.GetTranspose());
-    turnWithoutMomentum = TurnOf(worldInverseInertia, {});
     hasWorldInverseInertia = true;
     return worldInverseInertia;
 }
@@ -148,9 +148,8 @@ bool IRigidBody::IsAtRest(const GalaxyBasis& basis, float mass) const
     const Vector3& place = basis.position.sectorPosition;
     return IsPositiveZero(linearMomentum) && IsPositiveZero(angularMomentum) && IsPositiveZero(force) &&
            IsPositiveZero(torque) && IsPositiveZero(linearVelocity) && KeepsZeroPositive(mass) &&
-           KeepsZeroPositive(InverseOf(mass)) && hasWorldInverseInertia &&
-           HaveSameBits(basis.rotation, worldInverseOrientation) &&
-           HaveSameBits(angularVelocity, turnWithoutMomentum) && IsSettled(place.x) && IsSettled(place.y) &&
+           KeepsZeroPositive(InverseOf(mass)) && hasWorldInverseInertia && isTurnWithoutMomentum &&
+           HaveSameBits(basis.rotation, worldInverseOrientation) && IsSettled(place.x) && IsSettled(place.y) &&
            IsSettled(place.z);
 }
 

@@ -74,13 +74,13 @@ private:
     Matrix33 inertiaTensorInverse; ///< In body axes.
 
     // Most bodies do not turn between two integrations, and the product for the orientation of the last one is the
-    // same to the bit: it is kept with the orientation it was made for, and made again for any other, with the turn
-    // that it gives a body without angular momentum (zeros whose signs follow the product's). Not saved, as it
-    // follows from what is.
+    // same to the bit: it is kept with the orientation it was made for, and made again for any other. Not saved, as
+    // it follows from what is.
     Matrix33 worldInverseOrientation;
     Matrix33 worldInverseInertia;
-    Vector3 turnWithoutMomentum;
     bool hasWorldInverseInertia = false;
+    /// The last integration turned the body by that product of no angular momentum: zeros whose signs follow it.
+    bool isTurnWithoutMomentum = false;
 };
 
 } // namespace Velk

@@ -121,6 +121,12 @@ float DistanceToChangeSpeed(float speed, float rate)
     return float(t * speed + 0.5 * rate * t * t);
 }
 
+/// Whether braking from `speed` down to the lower `targetSpeed` at that deceleration takes the whole distance.
+bool IsWithinBrakingDistance(float speed, float targetSpeed, float distance, float deceleration)
+{
+    return distance <= DistanceToChangeSpeed(float(double(speed) - targetSpeed), deceleration);
+}
+
 float AngleBetween(const Vector3& a, const Vector3& b)
 {
     return ACos(Vector3::DotClamped(a, b));
@@ -328,12 +334,12 @@ float IShipPhysics::GetMaxAccelerationLinear(bool isWithinSafeArea) const
     return acceleration;
 }
 
-float IShipPhysics::GetMaxDecelerationLinear() const
+float IShipPhysics::GetMaxDecelerationLinear(bool isWithinSafeArea) const
 {
     float deceleration = definition.maxDecelerationLinear;
     if (!owner.Answers(EntityInterface::IFighter))
         deceleration = ApplyPercent(deceleration, SpeedDataOf(owner).shipLinearDecelerationGameSpeedScalar);
-    if (IsWithinSafeArea())
+    if (isWithinSafeArea)
         deceleration = ApplyPercent(deceleration, Constants().physicsData.shipLinearDecelerationWhileSafeScalar);
     return deceleration;
 }
@@ -460,9 +466,7 @@ float IShipPhysics::GetStoppingDistance(float speed) const
 
 bool IShipPhysics::ShouldStartBraking(float speed, float targetSpeed, float distance) const
 {
-    if (targetSpeed >= speed)
-        return false;
-    return distance <= DistanceToChangeSpeed(float(double(speed) - targetSpeed), GetMaxDecelerationLinear());
+    return targetSpeed < speed && IsWithinBrakingDistance(speed, targetSpeed, distance, GetMaxDecelerationLinear());
 }
 
 float IShipPhysics::GetTimeToTurn(float angle) const
@@ -842,8 +846,9 @@ IShipPhysics::FighterMeasure IShipPhysics::MeasureFighter(const GalaxyBasis& bas
                                                           float mass) const
 {
     FighterMeasure measure;
+    measure.isWithinSafeArea = IsWithinSafeArea();
     measure.mass = mass;
-    measure.acceleration = GetMaxAccelerationLinear();
+    measure.acceleration = GetMaxAccelerationLinear(measure.isWithinSafeArea);
     measure.toTarget = GalaxyPosition::GetVectorToAbsolute(basis.position, destination.position);
     measure.distance = measure.toTarget.GetLength();
     measure.velocity = body.GetLinearVelocity();
@@ -869,9 +874,10 @@ void IShipPhysics::FlyFighterStraight(const FighterMeasure& measure, float dt, c
     const float mass = measure.mass;
     const Vector3 velocityDirection = measure.velocity / speed;
     const float targetSpeed = GetDestinationSpeed();
-    const float maxSpeed = GetMaxSpeedLinear();
+    const float maxSpeed = GetMaxSpeedLinear(measure.isWithinSafeArea);
+    const auto deceleration = [&] { return GetMaxDecelerationLinear(measure.isWithinSafeArea); };
     float slowBy = -1.0f;
-    if (ShouldStartBraking(speed, targetSpeed, measure.distance))
+    if (targetSpeed < speed && IsWithinBrakingDistance(speed, targetSpeed, measure.distance, deceleration()))
         slowBy = float(double(speed) - targetSpeed);
     else if (speed > maxSpeed)
         slowBy = float(double(speed) - maxSpeed);
@@ -879,8 +885,7 @@ void IShipPhysics::FlyFighterStraight(const FighterMeasure& measure, float dt, c
     if (slowBy >= 0.0f)
     {
         if (linearEnabled)
-            body.AddForce(velocityDirection *
-                          float(-double(mass) * Min(GetMaxDecelerationLinear(), float(double(slowBy) / dt))));
+            body.AddForce(velocityDirection * float(-double(mass) * Min(deceleration(), float(double(slowBy) / dt))));
     }
     else
     {
@@ -920,9 +925,9 @@ void IShipPhysics::CurveFighterTowardTarget(const FighterMeasure& measure, float
             body.AddForce(basis.rotation.forward *
                           float(double(mass) * Min(acceleration, float((double(turnSpeed) - speed) / dt))));
         else
-            body.AddForce(
-                velocity / speed *
-                float(-double(mass) * Min(GetMaxDecelerationLinear(), float((double(speed) - turnSpeed) / dt))));
+            body.AddForce(velocity / speed *
+                          float(-double(mass) * Min(GetMaxDecelerationLinear(measure.isWithinSafeArea),
+                                                    float((double(speed) - turnSpeed) / dt))));
     }
     turnCircleCentre = basis.position.Add(inward * float(double(speed) * speed / acceleration));
     const float dtSquared = float(double(dt) * dt);

@@ -96,12 +96,13 @@ public:
 
     float GetMaxSpeedLinear() const { return GetMaxSpeedLinear(IsWithinSafeArea()); }
     float GetMaxAccelerationLinear() const { return GetMaxAccelerationLinear(IsWithinSafeArea()); }
-    float GetMaxDecelerationLinear() const;
+    float GetMaxDecelerationLinear() const { return GetMaxDecelerationLinear(IsWithinSafeArea()); }
     float GetMaxAccelerationAngular() const;
 
     /// The limits for an answer of IsWithinSafeArea found once for several of them.
     float GetMaxSpeedLinear(bool isWithinSafeArea) const;
     float GetMaxAccelerationLinear(bool isWithinSafeArea) const;
+    float GetMaxDecelerationLinear(bool isWithinSafeArea) const;
 
     /// The owner's orbit body is at peace with it and holds no known enemy strength.
     bool IsWithinSafeArea() const;
@@ -230,6 +231,7 @@ private:
     /// What one steering pass of a fighter measures before it acts.
     struct FighterMeasure
     {
+        bool isWithinSafeArea = false; ///< Nothing in the pass moves the craft to another body or owner.
         float mass = 0.0f;
         float acceleration = 0.0f;
         Vector3 toTarget;

@@ -146,15 +146,30 @@ TEST_F(IRigidBodyTest, ABodyAtRestStaysExactlyWhereItIs)
 
 TEST_F(IRigidBodyTest, ABodyIsAtRestOnlyWhileAnIntegrationWouldKeepEveryBitOfIt)
 {
-    // An inverse inertia of -1 throughout gives a still body a turn of three -0 in its first axes, and of some +0 once
-    // turned by two radians about up: even without momentum, its turn follows its orientation.
-    const auto setNegativeInertia = [](Body& body) {
+    const auto none = [](Body&) {};
+    const auto push = [](Body& body) { body.AddLinearVelocity({1.0f, 0.0f, 0.0f}); };
+    const auto spin = [](Body& body) { body.SetAngularVelocity({0.0f, 1.0f, 0.0f}); };
+    const auto stop = [](Body& body) { body.SetLinearVelocity({}); };
+    // Back to the orientation that the last integration began from, and so to its world inertia.
+    const auto stopTurningBack = [](Body& body) {
+        body.SetAngularVelocity({});
+        body.basis.rotation = Matrix33();
+    };
+    // An inverse inertia of -1 throughout gives a still body a turn of three -0 in its first axes, and of some +0
+    // once turned by two radians about up: even without momentum, its turn follows its orientation.
+    const auto makeInertiaNegative = [](Body& body) {
         std::string state = WriteToText([&](Fields& fields) { body.IRigidBody::DescribeState(fields); });
         for (const char* row :
              {"[ 0.033333 0.000000 0.000000 ]", "[ 0.000000 0.033333 0.000000 ]", "[ 0.000000 0.000000 0.033333 ]"})
             state = Replace(state, row, "[ -1 -1 -1 ]");
         ASSERT_TRUE(ReadFromText(state, [&](Fields& fields) { body.IRigidBody::DescribeState(fields); }));
     };
+    const auto turn = [](Body& body) { body.basis.rotation = Matrix33::FromAxisAngle({0.0f, 1.0f, 0.0f}, 2.0f); };
+    const auto setNegativeZero = [](Body& body) { body.basis.position.sectorPosition.y = -0.0f; };
+    const auto leaveSector = [](Body& body) { body.basis.position.sectorPosition.x = 100001.0f; };
+    const auto pull = [](Body& body) { body.AddForce({0.0f, 0.0f, 1.0f}); };
+    const auto twist = [](Body& body) { body.AddTorque({0.0f, 1.0f, 0.0f}); };
+
     struct Case
     {
         const char* name;
@@ -163,38 +178,17 @@ TEST_F(IRigidBodyTest, ABodyIsAtRestOnlyWhileAnIntegrationWouldKeepEveryBitOfIt)
         float mass;                         ///< 0 for its own.
         bool isAtRest;
     };
-    const auto none = [](Body&) {};
     const Case cases[] = {
         {"still", none, none, 0.0f, true},
-        {"under a force", none,
-         [](Body& body) {
-             body.AddForce({0.0f, 0.0f, 1.0f});
-         },
-         0.0f, false},
-        {"under a torque", none,
-         [](Body& body) {
-             body.AddTorque({0.0f, 1.0f, 0.0f});
-         },
-         0.0f, false},
-        {"pushed", none,
-         [](Body& body) {
-             body.AddLinearVelocity({1.0f, 0.0f, 0.0f});
-         },
-         0.0f, false},
-        {"spun", none,
-         [](Body& body) {
-             body.SetAngularVelocity({0.0f, 1.0f, 0.0f});
-         },
-         0.0f, false},
-        {"at a coordinate of -0, which adding +0 makes +0", none,
-         [](Body& body) { body.basis.position.sectorPosition.y = -0.0f; }, 0.0f, false},
-        {"beyond its sector, where the integration normalises it", none,
-         [](Body& body) { body.basis.position.sectorPosition.x = 100001.0f; }, 0.0f, false},
-        {"turned since its last integration", setNegativeInertia,
-         [](Body& body) {
-             body.basis.rotation = Matrix33::FromAxisAngle({0.0f, 1.0f, 0.0f}, 2.0f);
-         },
-         0.0f, false},
+        {"under a force", none, pull, 0.0f, false},
+        {"under a torque", none, twist, 0.0f, false},
+        {"pushed", none, push, 0.0f, false},
+        {"spun", none, spin, 0.0f, false},
+        {"stopped after a push, whose velocity lasts until the next integration", push, stop, 0.0f, false},
+        {"stopped after a spin, whose turn lasts until the next integration", spin, stopTurningBack, 0.0f, false},
+        {"at a coordinate of -0, which adding +0 makes +0", none, setNegativeZero, 0.0f, false},
+        {"beyond its sector, where the integration normalises it", none, leaveSector, 0.0f, false},
+        {"turned since its last integration", makeInertiaNegative, turn, 0.0f, false},
         {"of a mass whose inverse is infinite, which makes its zero momentum a velocity of NaN", none, none, 1e-39f,
          false},
     };
