@@ -113,8 +113,23 @@ void IRigidBody::Integrate(float dt, float mass)
         basis->position.Normalize();
     }
 
-    const Matrix33& worldInverse = GetWorldInverseInertia(basis ? basis->rotation : Matrix33{});
     angularMomentum += torque * dt;
+    if (!IsStillTurnedWithoutMomentum(basis ? basis->rotation : Matrix33{}))
+        Turn(dt, basis);
+
+    force = {};
+    torque = {};
+}
+
+bool IRigidBody::IsStillTurnedWithoutMomentum(const Matrix33& orientation) const
+{
+    return isTurnWithoutMomentum && IsPositiveZero(angularMomentum) && hasWorldInverseInertia &&
+           HaveSameBits(orientation, worldInverseOrientation);
+}
+
+void IRigidBody::Turn(float dt, GalaxyBasis* basis)
+{
+    const Matrix33& worldInverse = GetWorldInverseInertia(basis ? basis->rotation : Matrix33{});
     angularVelocity = TurnOf(worldInverse, angularMomentum);
     isTurnWithoutMomentum = IsPositiveZero(angularMomentum);
 
@@ -125,9 +140,6 @@ void IRigidBody::Integrate(float dt, float mass)
         basis->rotation.MultiplyInPlace(Matrix33::FromAxisAngle(turn / angle, angle));
         basis->rotation.Orthonormalize();
     }
-
-    force = {};
-    torque = {};
 }
 
 const Matrix33& IRigidBody::GetWorldInverseInertia(const Matrix33& orientation)
@@ -146,10 +158,9 @@ const Matrix33& IRigidBody::GetWorldInverseInertia(const Matrix33& orientation)
 bool IRigidBody::IsAtRest(const GalaxyBasis& basis, float mass) const
 {
     const Vector3& place = basis.position.sectorPosition;
-    return IsPositiveZero(linearMomentum) && IsPositiveZero(angularMomentum) && IsPositiveZero(force) &&
-           IsPositiveZero(torque) && IsPositiveZero(linearVelocity) && KeepsZeroPositive(mass) &&
-           KeepsZeroPositive(InverseOf(mass)) && hasWorldInverseInertia && isTurnWithoutMomentum &&
-           HaveSameBits(basis.rotation, worldInverseOrientation) && IsSettled(place.x) && IsSettled(place.y) &&
+    return IsPositiveZero(linearMomentum) && IsPositiveZero(force) && IsPositiveZero(torque) &&
+           IsPositiveZero(linearVelocity) && KeepsZeroPositive(mass) && KeepsZeroPositive(InverseOf(mass)) &&
+           IsStillTurnedWithoutMomentum(basis.rotation) && IsSettled(place.x) && IsSettled(place.y) &&
            IsSettled(place.z);
 }
 

@@ -63,6 +63,13 @@ private:
     /// The inverse inertia in world axes for the orientation: R × inertiaTensorInverse × Rᵀ.
     const Matrix33& GetWorldInverseInertia(const Matrix33& orientation);
 
+    /// The body has no angular momentum, and the last integration, in these very axes, turned it by the zeros of
+    /// none: integrating its turn again would keep every bit of it and of the orientation.
+    bool IsStillTurnedWithoutMomentum(const Matrix33& orientation) const;
+
+    /// The angular velocity of the angular momentum in the owner's axes, and the turn of the step.
+    void Turn(float dt, GalaxyBasis* basis);
+
     Entity& owner;
     const IRigidBodyDefinition& definition;
     Vector3 linearVelocity;
