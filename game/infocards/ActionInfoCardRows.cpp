@@ -7,7 +7,6 @@
 #include "game/entity/EntitySystem.h"
 #include "game/galaxy/systems/PlayerSystem.h"
 #include "game/hud/actions/ActionEligibility.h"
-#include "game/hud/actions/PurchaseActions.h"
 #include "game/hud/input/UserInputSystem.h"
 #include "game/hud/input/UserInputTable.h"
 #include "game/hud/interface/UserInterface.h"
@@ -414,7 +413,7 @@ void AddPlanetUpgradeActionCard(const UserInputActionInfoCardContext& context)
     if (!Shows(context, UserActionCardRows::PlanetUpgrade))
         return;
     if (Entity* planet = GetEntityForAction(ActionKind::PlanetEntity); planet && planet->GetIPlanet())
-        BuildPlanetUpgradeInfoCard({context.layout, *planet, GetUpgradePathForAction(context.valueA)});
+        BuildPlanetUpgradeInfoCard({context.layout, *planet, GetUserInputInfo(context.valueA).upgradePath});
 }
 
 void AddCameraZoomTipRows(const UserInputActionInfoCardContext& context)

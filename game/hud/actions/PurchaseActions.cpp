@@ -85,19 +85,7 @@ EntityList CollectUnfinishedModules(Entity& planet, const EntityDefName& definit
 
 PlanetUpgradePathType GetUpgradePathForAction(UserInputID input)
 {
-    // The keys list infrastructure second, after population, where the paths list it last.
-    constexpr PlanetUpgradePathType pathsInKeyOrder[] = {
-        PlanetUpgradePathType::Population,
-        PlanetUpgradePathType::Infrastructure,
-        PlanetUpgradePathType::CivilianModules,
-        PlanetUpgradePathType::TacticalModules,
-        PlanetUpgradePathType::Home,
-        PlanetUpgradePathType::ArtifactLevel,
-    };
-    const UserInputInfo& action = GetUserInputInfo(input);
-    if (action.family != UserActionFamily::UpgradePlanet && action.family != UserActionFamily::CancelPlanetUpgrade)
-        return PlanetUpgradePathType::Invalid;
-    return pathsInKeyOrder[action.slot];
+    return GetUserInputInfo(input).upgradePath;
 }
 
 bool PurchaseActions::Perform(UserInputID input)

@@ -1,5 +1,6 @@
 #include "game/hud/bottombar/BottomUserInputGridWindow.h"
 
+#include "engine/foundation/records/Enum.h"
 #include "engine/foundation/records/Fields.h"
 #include "engine/media/sound/SoundSystem.h"
 #include "engine/ui/painter/WindowPainter.h"
@@ -11,19 +12,19 @@
 #include "game/hud/actions/ActionEligibility.h"
 #include "game/hud/actions/UserInputGridDrawing.h"
 #include "game/hud/brushes/HUDBrushes.h"
+#include "game/hud/input/UserInputTable.h"
 #include "game/hud/interface/UserInterface.h"
 #include "game/hud/selection/Selection.h"
 #include "game/infocards/DetailedInfoCardWindow.h"
 #include "game/infocards/InfoCardSubject.h"
 #include "game/planets/IPlanet.h"
-#include "game/planets/records/PlanetUpgradePathType.h"
 #include "game/player/IPlayer.h"
 #include "game/player/race/IPlayerDef.h"
 #include "game/rules/LocalPlayer.h"
 #include "game/units/squads/ISquad.h"
 #include "game/units/squads/ISquadDefinition.h"
 
-#include <span>
+#include <algorithm>
 
 namespace Velk
 {
@@ -32,98 +33,35 @@ namespace
 
 using enum UserInputID;
 
-/// Where a fixed slot's icon comes from.
-enum class SlotIcon
+using SlotInfo = UserInputGrid::SlotInfo;
+
+/// A page of builds: what builds them, and where the slot holds the prototype of what it builds.
+struct BuildPage
 {
-    None,
-    Action,          ///< The HUD's icon of the slot's left action.
-    AutoAttackRange, ///< The state of the selection's automatic attack ranges.
-    CohesionRange,   ///< The state of its fleets' cohesion.
-    GroupMove,       ///< How many of it jump as a group.
+    UserActionFamily family;
+    ActionKind builder;
+    Entity* SlotInfo::*prototype;
 };
 
-struct FixedSlot
+constexpr BuildPage buildPages[] = {
+    {UserActionFamily::BuildCapitalShip, ActionKind::BuildCapitalShip, &SlotInfo::capitalShipPrototype},
+    {UserActionFamily::BuildFrigate, ActionKind::BuildFrigate, &SlotInfo::frigatePrototype},
+    {UserActionFamily::BuildModule, ActionKind::BuildModule, &SlotInfo::modulePrototype},
+};
+
+/// What the build action builds for the local player's race on its page; none past the page's end.
+EntityDefName FindBuildName(const UserInputInfo& action)
 {
-    UserInputID action = Invalid;
-    Point position;
-    UserInputID rightClickAction = Invalid;
-    SlotIcon icon = SlotIcon::Action;
-    PlanetUpgradePathType upgradePath = PlanetUpgradePathType::Invalid;
-};
-
-// The fixed slots that come before the ability slots, in their order: each takes its place only while its action is
-// offered, and a later one over an earlier one wins.
-constexpr FixedSlot slotsBeforeAbilities[] = {
-    {Attack, {0, 1}, ToggleAutoAttack},
-    {ChangeAutoAttackRange, {0, 1}, Invalid, SlotIcon::AutoAttackRange},
-    {ChangeCohesionRange, {1, 1}, Invalid, SlotIcon::CohesionRange},
-    {Move, {2, 1}, ToggleGroupHyperspaceShortCut, SlotIcon::GroupMove},
-    {Stop, {1, 1}},
-    {CreateFleet, {3, 1}, ToggleAutoJoinFleet},
-    {DisbandFleet, {2, 1}},
-    {Retreat, {3, 0}},
-};
-
-constexpr FixedSlot slotsBeforeSquads[] = {
-    {SetRallyPoint, {3, 1}, ClearRallyPoint},
-    {OpenOrbitManagement0, {1, 0}},
-    {CloseOrbitManagement0, BottomUserInputGridWindow::closeButtonPosition},
-    {OpenOrbitManagement1, {2, 0}},
-    {CloseOrbitManagement1, BottomUserInputGridWindow::closeButtonPosition},
-    {OpenCapitalShipManagement, {2, 1}},
-    {CloseCapitalShipManagement, BottomUserInputGridWindow::closeButtonPosition},
-    {OpenFrigateManagement0, {0, 1}},
-    {OpenFrigateManagement1, {1, 1}},
-    {CloseFrigateManagement0, BottomUserInputGridWindow::closeButtonPosition},
-    {CloseFrigateManagement1, BottomUserInputGridWindow::closeButtonPosition},
-    {OpenManageSquadrons, {4, 1}},
-    {CloseManageSquadrons, BottomUserInputGridWindow::closeButtonPosition},
-};
-
-constexpr FixedSlot slotsAfterSquads[] = {
-    {OpenManageInternals, {4, 0}, ToggleAutoSpendAbilityPoints},
-    {CloseManageInternals, BottomUserInputGridWindow::closeButtonPosition},
-    {OpenManageTactics, {3, 1}},
-    {CloseManageTactics, BottomUserInputGridWindow::closeButtonPosition},
-    {PurchaseNextLevel, {0, 1}, CancelPurchaseNextLevel},
-    {PlanetOpenUpgradeManagement, {0, 0}},
-    {PlanetCloseUpgradeManagement, BottomUserInputGridWindow::closeButtonPosition},
-    {PlanetUpgradePopulation,
-     {0, 0},
-     PlanetCancelUpgradePopulation,
-     SlotIcon::Action,
-     PlanetUpgradePathType::Population},
-    {PlanetUpgradeInfrastructure,
-     {1, 0},
-     PlanetCancelUpgradeInfrastructure,
-     SlotIcon::Action,
-     PlanetUpgradePathType::Infrastructure},
-    {PlanetUpgradeArtifactLevel,
-     {2, 0},
-     PlanetCancelUpgradeArtifactLevel,
-     SlotIcon::Action,
-     PlanetUpgradePathType::ArtifactLevel},
-    {PlanetUpgradeHome, {3, 0}, PlanetCancelUpgradeHome, SlotIcon::Action, PlanetUpgradePathType::Home},
-    {PlanetUpgradeCivilianModules,
-     {0, 1},
-     PlanetCancelUpgradeCivilianModules,
-     SlotIcon::Action,
-     PlanetUpgradePathType::CivilianModules},
-    {PlanetUpgradeTacticalModules,
-     {1, 1},
-     PlanetCancelUpgradeTacticalModules,
-     SlotIcon::Action,
-     PlanetUpgradePathType::TacticalModules},
-    {BuildResourceAsteroidExtractor, {0, 0}, CancelBuildResourceAsteroidExtractor},
-};
-
-constexpr int abilitySlotCount = 4;
-constexpr int buildSlotCount = 10;
-constexpr int moduleHalfCount = 10;
-
-UserInputID Offset(UserInputID first, int index)
-{
-    return UserInputID(int(first) + index);
+    const UserInterface& ui = UserInterface::Get();
+    switch (action.family)
+    {
+    case UserActionFamily::BuildCapitalShip:
+        return ui.GetCapitalShipDefForAction(action.id, true);
+    case UserActionFamily::BuildFrigate:
+        return ui.GetFrigateDefForAction(action.id);
+    default:
+        return ui.GetPlanetModuleDefForAction(action.id, true);
+    }
 }
 
 Entity* ResolvePrototype(const EntityDefName& name)
@@ -152,7 +90,7 @@ void BottomUserInputGridWindow::Describe(Fields& fields)
 UserInputGrid::SlotInfo* BottomUserInputGridWindow::SetSlot(UserInputID action, Point position,
                                                             UserInputID rightClickAction, const Brush* iconBrush)
 {
-    if (action < TogglePaused || action > RightClickActionGridButton41 || !IsAvailable(action))
+    if (!IsUserAction(action) || !IsAvailable(action))
         return nullptr;
     grid.WarnIfSlotInUse(position, action);
     UserInputGrid::SlotInfo& slot = grid.GetSlot(position);
@@ -163,179 +101,141 @@ UserInputGrid::SlotInfo* BottomUserInputGridWindow::SetSlot(UserInputID action, 
     return &slot;
 }
 
+UserInputGrid::SlotInfo* BottomUserInputGridWindow::SetSlot(const UserInputInfo& action, const Brush* iconBrush)
+{
+    return SetSlot(action.id, *action.gridCell, action.gridRightClick, iconBrush);
+}
+
 void BottomUserInputGridWindow::UpdateSlots()
 {
     const Selection& selection = Selection::Get();
+    const HUDBrushes brushes(players);
     grid.ClearSlots();
-    SetFixedSlots(selection);
-    SetSquadOwnerSlots({0, 0}, {1, 0}, {0, 1}, {1, 1});
-    if (Entity* ship = GetEntityForAction(selection, ActionKind::CapitalShipEntity))
-        SetAbilityUpgradeSlots(*ship);
-    for (int index = 0; index < buildSlotCount; ++index)
-        SetCapitalShipBuildSlots(GetPageSlotPosition(index), index);
-    for (int index = 0; index < buildSlotCount; ++index)
-        SetFrigateBuildSlots(GetPageSlotPosition(index), index);
-    SetPlanetModuleSlots();
-    SetAllyRequestSlots();
+    for (const UserInputID input : EnumValues<UserInputID>())
+        if (const UserInputInfo& action = GetUserInputInfo(input); action.gridCell)
+            PlaceAction(action, selection, brushes);
 }
 
 namespace
 {
 
-const Brush* GetFixedSlotIcon(const HUDBrushes& brushes, const FixedSlot& slot, const UserInterface& ui)
+/// The sub-selected squad's definition, while the local player may order it.
+const ISquadDefinition* FindOrderableSquad(const Selection& selection)
 {
-    switch (slot.icon)
+    Entity* subSelected = selection.GetSubSelectedEntity();
+    const ISquad* squad = subSelected ? subSelected->GetISquad() : nullptr;
+    return squad && CanOrderEntity(*subSelected, ActionKind::SquadEntity) ? &squad->GetSquadDefinition() : nullptr;
+}
+
+const Brush* FindGridIcon(const UserInputInfo& action, const HUDBrushes& brushes, const Selection& selection)
+{
+    const UserInterface& ui = UserInterface::Get();
+    const ISquadDefinition* squad = nullptr;
+    switch (action.gridIcon)
     {
-    case SlotIcon::Action:
-        return brushes.GetUserActionIconBrush(slot.action);
-    case SlotIcon::AutoAttackRange:
+    case UserActionGridIcon::Own:
+        return brushes.GetUserActionIconBrush(action.id);
+    case UserActionGridIcon::AutoAttackRangeState:
         return brushes.GetAutoAttackRangeStateIconBrush(ui.GetAutoAttackRangeState());
-    case SlotIcon::CohesionRange:
+    case UserActionGridIcon::CohesionRangeState:
         return brushes.GetCohesionRangeStateIconBrush(ui.GetCohesionRangeState());
-    case SlotIcon::GroupMove:
+    case UserActionGridIcon::GroupMoveState:
         return brushes.GetGroupMoveStateIconBrush(int(ui.GetGroupHyperspaceState()));
-    case SlotIcon::None:
-        break;
+    case UserActionGridIcon::SquadLaunch:
+        squad = FindOrderableSquad(selection);
+        return squad ? squad->launchIcon.GetBrush() : nullptr;
+    case UserActionGridIcon::SquadDock:
+        squad = FindOrderableSquad(selection);
+        return squad ? squad->dockIcon.GetBrush() : nullptr;
     }
     return nullptr;
 }
 
+/// A move waits for a selected entity that may move, and a squad's launch or dock for a squad that the player may
+/// order, besides being offered.
+bool IsPlaceable(UserInputID action, const Selection& selection)
+{
+    if (action == Move)
+        return !GetSelectedEntitiesForAction(selection, ActionKind::Move).IsEmpty();
+    if (action == SquadLaunch || action == SquadDock)
+        return FindOrderableSquad(selection) != nullptr;
+    return true;
+}
+
 } // namespace
 
-void BottomUserInputGridWindow::SetFixedSlots(const Selection& selection)
+void BottomUserInputGridWindow::PlaceAction(const UserInputInfo& action, const Selection& selection,
+                                            const HUDBrushes& brushes)
 {
-    const HUDBrushes brushes(players);
-    const UserInterface& ui = UserInterface::Get();
-    const auto place = [&](std::span<const FixedSlot> slots) {
-        for (const FixedSlot& fixed : slots)
-        {
-            if (fixed.action == Move && GetSelectedEntitiesForAction(selection, ActionKind::Move).IsEmpty())
-                continue;
-            if (UserInputGrid::SlotInfo* slot =
-                    SetSlot(fixed.action, fixed.position, fixed.rightClickAction, GetFixedSlotIcon(brushes, fixed, ui)))
-                slot->upgradePathType = int(fixed.upgradePath);
-        }
-    };
-    place(slotsBeforeAbilities);
-    SetAbilitySlots(selection.GetSubSelectedEntity());
-    place(slotsBeforeSquads);
-    SetSquadSlots(selection.GetSubSelectedEntity());
-    place(slotsAfterSquads);
+    const Brush* icon = FindGridIcon(action, brushes, selection);
+    switch (action.family)
+    {
+    case UserActionFamily::UseAbility:
+        return PlaceAbility(action, selection.GetSubSelectedEntity(), icon);
+    case UserActionFamily::UpgradeAbility:
+        return PlaceAbilityUpgrade(action, selection, icon);
+    case UserActionFamily::BuildSquad:
+        return SetSquadOwnerSlot(action, SquadSlotAction::BuildOrRemove, icon);
+    case UserActionFamily::LaunchAllSquads:
+        return SetSquadOwnerSlot(action, SquadSlotAction::LaunchAll, icon);
+    case UserActionFamily::DockAllSquads:
+        return SetSquadOwnerSlot(action, SquadSlotAction::DockAll, icon);
+    case UserActionFamily::BuildCapitalShip:
+    case UserActionFamily::BuildFrigate:
+    case UserActionFamily::BuildModule:
+        return PlaceBuild(action, selection, icon);
+    default:
+        break;
+    }
+    if (!IsPlaceable(action.id, selection))
+        return;
+    if (SlotInfo* slot = SetSlot(action, icon))
+        slot->upgradePathType = int(action.upgradePath);
 }
 
-void BottomUserInputGridWindow::SetAbilitySlots(Entity* subSelected)
+void BottomUserInputGridWindow::PlaceAbility(const UserInputInfo& action, Entity* subSelected, const Brush* icon)
 {
     const IAbilityContainer* abilities = subSelected ? subSelected->GetIAbilityContainer() : nullptr;
-    if (!abilities)
+    Entity* ability = abilities ? abilities->GetAbility(action.slot) : nullptr;
+    if (!ability)
         return;
-    for (int index = 0; index < abilitySlotCount; ++index)
-    {
-        Entity* ability = abilities->GetAbility(index);
-        if (!ability)
-            continue;
-        if (UserInputGrid::SlotInfo* slot =
-                SetSlot(Offset(UseAbility0, index), {index, 0}, Offset(ToggleAutoCastAbility0, index), nullptr))
-            slot->ability = ability;
-    }
+    if (SlotInfo* slot = SetSlot(action, icon))
+        slot->ability = ability;
 }
 
-void BottomUserInputGridWindow::SetSquadSlots(Entity* subSelected)
+void BottomUserInputGridWindow::PlaceAbilityUpgrade(const UserInputInfo& action, const Selection& selection,
+                                                    const Brush* icon)
 {
-    const ISquad* squad = subSelected ? subSelected->GetISquad() : nullptr;
-    if (!squad || !CanOrderEntity(*subSelected, ActionKind::SquadEntity))
+    Entity* ship = GetEntityForAction(selection, ActionKind::CapitalShipEntity);
+    if (!ship)
         return;
-    const ISquadDefinition& definition = squad->GetSquadDefinition();
-    SetSlot(SquadLaunch, closeButtonPosition, Invalid, definition.launchIcon.GetBrush());
-    SetSlot(SquadDock, closeButtonPosition, Invalid, definition.dockIcon.GetBrush());
+    const IAbilityContainer* abilities = ship->GetIAbilityContainer();
+    if (SlotInfo* slot = SetSlot(action, icon))
+        slot->upgradeAbility = abilities ? abilities->GetAbility(action.slot) : nullptr;
 }
 
-void BottomUserInputGridWindow::SetSquadOwnerSlots(Point p1, Point p2, Point p3, Point p4)
+void BottomUserInputGridWindow::SetSquadOwnerSlot(const UserInputInfo& action, SquadSlotAction kind, const Brush* icon)
 {
-    using enum SquadSlotAction;
-    SetSquadOwnerSlot(p1, SquadOwnerBuild0, SquadOwnerRemove0, BuildOrRemove, 0);
-    SetSquadOwnerSlot(p2, SquadOwnerBuild1, SquadOwnerRemove1, BuildOrRemove, 1);
-    SetSquadOwnerSlot(p3, SquadOwnerLaunchAll0, Invalid, LaunchAll, 0);
-    SetSquadOwnerSlot(p4, SquadOwnerLaunchAll1, Invalid, LaunchAll, 1);
-    SetSquadOwnerSlot(p3, SquadOwnerDockAll0, Invalid, DockAll, 0);
-    SetSquadOwnerSlot(p4, SquadOwnerDockAll1, Invalid, DockAll, 1);
-}
-
-void BottomUserInputGridWindow::SetSquadOwnerSlot(Point position, UserInputID action, UserInputID rightClickAction,
-                                                  SquadSlotAction squadActionKind, int squadTypeIndex)
-{
-    if (UserInputGrid::SlotInfo* slot = SetSlot(action, position, rightClickAction, nullptr))
+    if (SlotInfo* slot = SetSlot(action, icon))
     {
-        slot->squadActionKind = squadActionKind;
-        slot->squadTypeIndex = squadTypeIndex;
+        slot->squadActionKind = kind;
+        slot->squadTypeIndex = action.slot;
     }
 }
 
-void BottomUserInputGridWindow::SetAbilityUpgradeSlots(Entity& ship)
+void BottomUserInputGridWindow::PlaceBuild(const UserInputInfo& action, const Selection& selection, const Brush* icon)
 {
-    const IAbilityContainer* abilities = ship.GetIAbilityContainer();
-    for (int index = 0; index < abilitySlotCount; ++index)
+    const BuildPage& page = *std::ranges::find(buildPages, action.family, &BuildPage::family);
+    Entity* planet = GetEntityForAction(selection, page.builder);
+    const EntityDefName name = FindBuildName(action);
+    // A page holds as many builds as the race has on it; a module builds on a planet, never on another module.
+    if (!planet || !name.IsSet() || (action.family == UserActionFamily::BuildModule && planet->GetIPlanetModule()))
+        return;
+    if (SlotInfo* slot = SetSlot(action, icon))
     {
-        if (UserInputGrid::SlotInfo* slot = SetSlot(Offset(UpgradeAbility0, index), {index, 0}, Invalid, nullptr))
-            slot->upgradeAbility = abilities ? abilities->GetAbility(index) : nullptr;
-    }
-}
-
-UserInputGrid::SlotInfo* BottomUserInputGridWindow::SetBuildSlot(UserInputID action, Point position,
-                                                                 UserInputID cancelAction, Entity* planet,
-                                                                 const EntityDefName& name)
-{
-    // A page holds as many builds as the race has on it.
-    if (!planet || !name.IsSet())
-        return nullptr;
-    UserInputGrid::SlotInfo* slot = SetSlot(action, position, cancelAction, nullptr);
-    if (slot)
         slot->planet = planet;
-    return slot;
-}
-
-void BottomUserInputGridWindow::SetCapitalShipBuildSlots(Point position, int index)
-{
-    const UserInputID action = Offset(BuildCapitalShip0, index);
-    const EntityDefName name = UserInterface::Get().GetCapitalShipDefForAction(action, true);
-    Entity* planet = GetEntityForAction(Selection::Get(), ActionKind::BuildCapitalShip);
-    if (UserInputGrid::SlotInfo* slot =
-            SetBuildSlot(action, position, Offset(CancelBuildCapitalShip0, index), planet, name))
-        slot->capitalShipPrototype = ResolvePrototype(name);
-}
-
-void BottomUserInputGridWindow::SetFrigateBuildSlots(Point position, int index)
-{
-    const UserInputID action = Offset(BuildFrigate0, index);
-    const EntityDefName name = UserInterface::Get().GetFrigateDefForAction(action);
-    Entity* planet = GetEntityForAction(Selection::Get(), ActionKind::BuildFrigate);
-    if (UserInputGrid::SlotInfo* slot =
-            SetBuildSlot(action, position, Offset(CancelBuildFrigate0, index), planet, name))
-        slot->frigatePrototype = ResolvePrototype(name);
-}
-
-void BottomUserInputGridWindow::SetPlanetModuleSlots()
-{
-    Entity* planet = GetEntityForAction(Selection::Get(), ActionKind::BuildModule);
-    if (!planet || planet->GetIPlanetModule())
-        return;
-    // The two halves share the ten places; the open orbit's panel offers one of them.
-    for (int action = 0; action < 2 * moduleHalfCount; ++action)
-    {
-        const UserInputID build = Offset(BuildPlanetModule0, action);
-        const EntityDefName name = UserInterface::Get().GetPlanetModuleDefForAction(build, true);
-        if (UserInputGrid::SlotInfo* slot = SetBuildSlot(build, GetPageSlotPosition(action % moduleHalfCount),
-                                                         Offset(CancelBuildPlanetModule0, action), planet, name))
-            slot->modulePrototype = ResolvePrototype(name);
+        slot->*page.prototype = ResolvePrototype(name);
     }
-}
-
-void BottomUserInputGridWindow::SetAllyRequestSlots()
-{
-    const HUDBrushes brushes(players);
-    for (const auto& [action, position] :
-         {std::pair{PingAllyAttack, Point{0, 1}}, std::pair{PingAllyDefend, Point{2, 1}},
-          std::pair{PingAllyStop, Point{1, 1}}})
-        SetSlot(action, position, Invalid, brushes.GetUserActionIconBrush(action));
 }
 
 void BottomUserInputGridWindow::OnAreaChanged()
@@ -359,7 +259,7 @@ bool BottomUserInputGridWindow::OnCursorUp(Point point, CursorButton button)
 
 bool BottomUserInputGridWindow::OnCursorQuery(Point point)
 {
-    const UserInputGrid::SlotInfo* slot = grid.FindSlotAt(point);
+    const SlotInfo* slot = grid.FindSlotAt(point);
     if (!slot)
         return true;
     InfoCardSubject subject;

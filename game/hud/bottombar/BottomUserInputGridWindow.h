@@ -8,20 +8,18 @@ namespace Velk
 {
 
 class Brush;
-class EntityDefName;
+class HUDBrushes;
 class PlayerSystem;
 class Selection;
+struct UserInputInfo;
 
 /// The bottom bar's action grid: which action sits in which slot for the selection, the sub-selected entity and the
-/// management panel, rebuilt whenever one of them changes. Only an action that the interface offers now takes its
-/// place, and a later one takes the place of an earlier, which is reported. It reads the simulation and sends its
-/// actions through the user interface, as their keys would.
+/// management panel, rebuilt whenever one of them changes. Each action takes the cell that its row gives it while the
+/// interface offers it, in the order of the rows, and a later one takes the place of an earlier, which is reported. It
+/// reads the simulation and sends its actions through the user interface, as their keys would.
 class BottomUserInputGridWindow final : public ScreenWindow
 {
 public:
-    /// Where every panel's close button sits.
-    static constexpr Point closeButtonPosition = {4, 1};
-
     explicit BottomUserInputGridWindow(const PlayerSystem& players);
 
     /// "area", then the grid's own keys.
@@ -48,29 +46,18 @@ private:
     bool OnCursorUp(Point point, CursorButton button) override;
     bool OnCursorQuery(Point point) override;
 
-    void SetFixedSlots(const Selection& selection);
-    void SetAbilitySlots(Entity* subSelected);
-    void SetSquadSlots(Entity* subSelected);
-    void SetSquadOwnerSlots(Point p1, Point p2, Point p3, Point p4);
-    void SetSquadOwnerSlot(Point position, UserInputID action, UserInputID rightClickAction,
-                           SquadSlotAction squadActionKind, int squadTypeIndex);
-    void SetAbilityUpgradeSlots(Entity& ship);
-    void SetCapitalShipBuildSlots(Point position, int index);
-    void SetFrigateBuildSlots(Point position, int index);
-    void SetPlanetModuleSlots();
-    UserInputGrid::SlotInfo* SetBuildSlot(UserInputID action, Point position, UserInputID cancelAction, Entity* planet,
-                                          const EntityDefName& name);
-    void SetAllyRequestSlots();
+    /// In the cell that the row gives the action, with its right click.
+    UserInputGrid::SlotInfo* SetSlot(const UserInputInfo& action, const Brush* iconBrush);
+    /// Places the action where its row says, with what its family's slot holds besides.
+    void PlaceAction(const UserInputInfo& action, const Selection& selection, const HUDBrushes& brushes);
+    void PlaceAbility(const UserInputInfo& action, Entity* subSelected, const Brush* icon);
+    void PlaceAbilityUpgrade(const UserInputInfo& action, const Selection& selection, const Brush* icon);
+    void SetSquadOwnerSlot(const UserInputInfo& action, SquadSlotAction kind, const Brush* icon);
+    void PlaceBuild(const UserInputInfo& action, const Selection& selection, const Brush* icon);
 
     const PlayerSystem& players;
     UserInputGridDef gridDef;
     UserInputGrid grid{gridDef};
 };
-
-/// The slot of the page's n-th entry: five to a row.
-constexpr Point GetPageSlotPosition(int index)
-{
-    return {index % UserInputGrid::columnCount, index / UserInputGrid::columnCount};
-}
 
 } // namespace Velk

@@ -1,6 +1,7 @@
 #include "game/hud/input/UserInputTable.h"
 
 #include "engine/foundation/records/Enum.h"
+#include "game/hud/actions/UserInputGrid.h"
 
 #include <algorithm>
 #include <iterator>
@@ -19,11 +20,22 @@ using Panel = ManagementPanel;
 using B = HUDBrushId;
 using CardIcon = UserActionCardIcon;
 using CardRows = UserActionCardRows;
+using GridIcon = UserActionGridIcon;
+using Path = PlanetUpgradePathType;
 
 constexpr KeyModifiers alt = {.isAltDown = true};
 constexpr KeyModifiers control = {.isControlDown = true};
 constexpr KeyModifiers shift = {.isShiftDown = true};
 constexpr KeyModifiers controlShift = {.isShiftDown = true, .isControlDown = true};
+
+/// Where every panel's close button sits on the action grid.
+constexpr Point closeCell = {4, 1};
+
+/// The cell of a build page's entry: five to a row.
+constexpr Point PageCell(int index)
+{
+    return {index % UserInputGrid::columnCount, index / UserInputGrid::columnCount};
+}
 
 constexpr UserInputInfo Cursor(UserInputID id, std::string_view name)
 {
@@ -276,6 +288,7 @@ constexpr UserInputInfo userInputs[] = {
            u"OPENSQUADRONMANAGEMENT")
         .Shows(Panel::ManageSquadrons)
         .Icon(B::UserActionIconOpenSquadManagement)
+        .OnGrid({4, 1})
         .Card(u"IDS_INFOCARD_OPENSQUADRONMANAGEMENT_NAME", u"IDS_INFOCARD_OPENSQUADRONMANAGEMENT_DESC")
         .KeyLabel(u"IDS_USERINPUTID_MAPPINGLABEL_MANAGESQUADRONS")
         .CardRows(CardRows::AllSquadsHealth),
@@ -283,11 +296,13 @@ constexpr UserInputInfo userInputs[] = {
            u"CLOSESQUADRONMANAGEMENT")
         .Shows(Panel::None)
         .Icon(B::UserActionIconCloseSquadManagement)
+        .OnGrid(closeCell)
         .Card(u"IDS_INFOCARD_CLOSESQUADRONMANAGEMENT_NAME", u"IDS_INFOCARD_CLOSESQUADRONMANAGEMENT_DESC"),
     Action(OpenManageInternals, "ACTION_CAPITALSHIP_OPENMANAGEINTERNALS", Category::CapitalShipActions,
            u"OPENINTERNALMANAGEMENT")
         .Shows(Panel::ManageInternals)
         .Icon(B::UserActionIconOpenShipAbilityManagement)
+        .OnGrid({4, 0}, ToggleAutoSpendAbilityPoints)
         .Card(u"IDS_INFOCARD_CAPITALSHIPOPENCAPITALABILITYMANAGEMENT_NAME",
               u"IDS_INFOCARD_CAPITALSHIPOPENCAPITALABILITYMANAGEMENT_DESCRIPTION")
         .KeyLabel(u"IDS_USERINPUTID_MAPPINGLABEL_MANAGEINTERNALS"),
@@ -295,11 +310,13 @@ constexpr UserInputInfo userInputs[] = {
            u"CLOSEINTERNALMANAGEMENT")
         .Shows(Panel::None)
         .Icon(B::UserActionIconCloseShipAbilityManagement)
+        .OnGrid(closeCell)
         .Card(u"IDS_INFOCARD_CAPITALSHIPCLOSECAPITALABILITYMANAGEMENT_NAME",
               u"IDS_INFOCARD_CAPITALSHIPCLOSECAPITALABILITYMANAGEMENT_DESCRIPTION"),
     Action(OpenManageTactics, "ACTION_CAPITALSHIP_OPENMANAGETACTICS", Category::FleetActions, u"OPENMANAGETACTICS")
         .Shows(Panel::ManageTactics)
         .Icon(B::UserActionIconOpenShipTacticsManagement)
+        .OnGrid({3, 1})
         .Card(u"IDS_INFOCARD_CAPITALSHIPOPENMANAGETACTICS_NAME",
               u"IDS_INFOCARD_CAPITALSHIPOPENMANAGETACTICS_DESCRIPTION")
         .KeyLabel(u"IDS_USERINPUTID_MAPPINGLABEL_MANAGETACTICS"),
@@ -307,6 +324,7 @@ constexpr UserInputInfo userInputs[] = {
         .Shows(Panel::None)
         .Icon(B::UserActionIconCloseShipTacticsManagement)
         // Closing the tactics shares the texts of closing the abilities.
+        .OnGrid(closeCell)
         .Card(u"IDS_INFOCARD_CAPITALSHIPCLOSECAPITALABILITYMANAGEMENT_NAME",
               u"IDS_INFOCARD_CAPITALSHIPCLOSECAPITALABILITYMANAGEMENT_DESCRIPTION"),
     Action(OpenRenameWindow, "ActionOpenRenameWindow", Category::CoreActions, u"ACTIONOPENRENAMEWINDOW")
@@ -317,18 +335,23 @@ constexpr UserInputInfo userInputs[] = {
         .AnyModifiers()
         .Targets(TargetingMode::Attack)
         .Icon(B::UserActionIconAttack)
+        .OnGrid({0, 1}, ToggleAutoAttack)
         .Card(u"IDS_INFOCARD_CAPITALSHIPATTACK_NAME", u"IDS_INFOCARD_CAPITALSHIPATTACK_DESCRIPTION")
         .KeyLabel(u"IDS_USERINPUTID_MAPPINGLABEL_ATTACK")
         .CardRows(CardRows::AutoAttackState),
     Action(ChangeAutoAttackRange, "ACTION_CAPITALSHIP_CHANGEAUTOATTACKRANGE", Category::FleetActions,
            u"CHANGEAUTOATTACKRANGE")
         .Icon(B::UserActionIconChangeAutoAttackRange)
+        .OnGrid({0, 1})
+        .GridIcon(GridIcon::AutoAttackRangeState)
         .Card(u"IDS_INFOCARD_CAPITALSHIPCHANGEAUTOATTACKRANGE_NAME",
               u"IDS_INFOCARD_CAPITALSHIPCHANGEAUTOATTACKRANGE_DESCRIPTION")
         .KeyLabel(u"IDS_USERINPUTID_MAPPINGLABEL_CHANGEAUTOATTACKRANGE")
         .CardRows(CardRows::AutoAttackRangeState),
     Action(ChangeCohesionRange, "ACTION_FLEET_CHANGECOHESIONRANGE", Category::FleetActions, u"CHANGECOHESIONRANGE")
         .Icon(B::UserActionIconChangeCohesionRange)
+        .OnGrid({1, 1})
+        .GridIcon(GridIcon::CohesionRangeState)
         .Card(u"IDS_INFOCARD_CAPITALSHIPCHANGECOHESIONRANGE_NAME",
               u"IDS_INFOCARD_CAPITALSHIPCHANGECOHESIONRANGE_DESCRIPTION")
         .KeyLabel(u"IDS_USERINPUTID_MAPPINGLABEL_CHANGECOHESIONRANGE")
@@ -338,6 +361,8 @@ constexpr UserInputInfo userInputs[] = {
     Action(Move, "ACTION_CAPITALSHIP_MOVE", Category::CoreActions, u"MOVE")
         .AnyModifiers()
         .Targets(TargetingMode::Move)
+        .OnGrid({2, 1}, ToggleGroupHyperspaceShortCut)
+        .GridIcon(GridIcon::GroupMoveState)
         .Card(u"IDS_INFOCARD_CAPITALSHIPMOVE_NAME", u"IDS_INFOCARD_CAPITALSHIPMOVE_DESCRIPTION")
         .CardIcon(CardIcon::GroupMoveState)
         .CardRows(CardRows::GroupMoveState),
@@ -348,31 +373,39 @@ constexpr UserInputInfo userInputs[] = {
         .KeyLabel(u"IDS_USERINPUTID_MAPPINGLABEL_TOGGLEGROUPHYPERSPACE"),
     Action(CreateFleet, "ActionCreateFleet", Category::FleetActions, u"CREATEFLEET")
         .Icon(B::UserActionIconCreateFleet)
+        .OnGrid({3, 1}, ToggleAutoJoinFleet)
         .Card(u"IDS_InfoCardCreateFleetName", u"IDS_InfoCardCreateFleetDescription")
         .Bound(Key::F, shift),
     Action(DisbandFleet, "ActionDisbandFleet", Category::FleetActions, u"DISBANDFLEET")
         .Icon(B::UserActionIconDisbandFleet)
+        .OnGrid({2, 1})
         .Card(u"IDS_InfoCardDisbandFleetName", u"IDS_InfoCardDisbandFleetDescription"),
     Action(Retreat, "ActionRetreat", Category::FleetActions, u"RETREAT")
         .Icon(B::UserActionIconRetreat)
+        .OnGrid({3, 0})
         .Card(u"IDS_InfoCardRetreatName", u"IDS_InfoCardRetreatDescription")
         .Bound(Key::R, shift),
     Action(Stop, "ACTION_CAPITALSHIP_STOP", Category::CoreActions, u"STOP")
         .AnyModifiers()
         .Icon(B::UserActionIconStop)
+        .OnGrid({1, 1})
         .Card(u"IDS_INFOCARD_CAPITALSHIPSTOP_NAME", u"IDS_INFOCARD_CAPITALSHIPSTOP_DESCRIPTION"),
     Action(UseAbility0, "ACTION_CAPITALSHIP_ABILITY_0", Category::CoreActions, u"USEABILITY0")
         .In(Family::UseAbility, 0)
-        .AnyModifiers(),
+        .AnyModifiers()
+        .OnGrid({0, 0}, ToggleAutoCastAbility0),
     Action(UseAbility1, "ACTION_CAPITALSHIP_ABILITY_1", Category::CoreActions, u"USEABILITY1")
         .In(Family::UseAbility, 1)
-        .AnyModifiers(),
+        .AnyModifiers()
+        .OnGrid({1, 0}, ToggleAutoCastAbility1),
     Action(UseAbility2, "ACTION_CAPITALSHIP_ABILITY_2", Category::CoreActions, u"USEABILITY2")
         .In(Family::UseAbility, 2)
-        .AnyModifiers(),
+        .AnyModifiers()
+        .OnGrid({2, 0}, ToggleAutoCastAbility2),
     Action(UseAbility3, "ACTION_CAPITALSHIP_ABILITY_3", Category::CoreActions, u"USEABILITY3")
         .In(Family::UseAbility, 3)
-        .AnyModifiers(),
+        .AnyModifiers()
+        .OnGrid({3, 0}, ToggleAutoCastAbility3),
     Action(ToggleAutoCastAbility0, "ACTION_CAPITALSHIP_ABILITY_TOGGLEAUTOCAST_0", Category::CoreActions,
            u"TOGGLEAUTOCASTABILITY0")
         .In(Family::AutoCastAbility, 0),
@@ -386,18 +419,24 @@ constexpr UserInputInfo userInputs[] = {
            u"TOGGLEAUTOCASTABILITY3")
         .In(Family::AutoCastAbility, 3),
     Action(UpgradeAbility0, "ACTION_CAPITALSHIP_ABILITY_UPGRADE_0", Category::CapitalShipActions, u"UPGRADEABILITY0")
-        .In(Family::UpgradeAbility, 0),
+        .In(Family::UpgradeAbility, 0)
+        .OnGrid({0, 0}),
     Action(UpgradeAbility1, "ACTION_CAPITALSHIP_ABILITY_UPGRADE_1", Category::CapitalShipActions, u"UPGRADEABILITY1")
-        .In(Family::UpgradeAbility, 1),
+        .In(Family::UpgradeAbility, 1)
+        .OnGrid({1, 0}),
     Action(UpgradeAbility2, "ACTION_CAPITALSHIP_ABILITY_UPGRADE_2", Category::CapitalShipActions, u"UPGRADEABILITY2")
-        .In(Family::UpgradeAbility, 2),
+        .In(Family::UpgradeAbility, 2)
+        .OnGrid({2, 0}),
     Action(UpgradeAbility3, "ACTION_CAPITALSHIP_ABILITY_UPGRADE_3", Category::CapitalShipActions, u"UPGRADEABILITY3")
-        .In(Family::UpgradeAbility, 3),
+        .In(Family::UpgradeAbility, 3)
+        .OnGrid({3, 0}),
     Action(SquadOwnerBuild0, "ActionSquadOwnerBuild0", Category::SquadActions, u"ADDSQUAD0")
         .In(Family::BuildSquad, 0)
+        .OnGrid({0, 0}, SquadOwnerRemove0)
         .CardRows(CardRows::SquadHealth),
     Action(SquadOwnerBuild1, "ActionSquadOwnerBuild1", Category::SquadActions, u"ADDSQUAD1")
         .In(Family::BuildSquad, 1)
+        .OnGrid({1, 0}, SquadOwnerRemove1)
         .CardRows(CardRows::SquadHealth),
     Action(SquadOwnerRemove0, "ActionSquadOwnerRemove0", Category::SquadActions, u"REMOVESQUAD0")
         .In(Family::RemoveSquad, 0),
@@ -405,31 +444,39 @@ constexpr UserInputInfo userInputs[] = {
         .In(Family::RemoveSquad, 1),
     Action(SquadOwnerLaunchAll0, "ActionSquadOwnerLaunchAll0", Category::SquadActions, u"LAUNCHALLSQUADS0")
         .In(Family::LaunchAllSquads, 0)
+        .OnGrid({0, 1})
         .Card(u"IDS_INFOCARD_SQUADOWNERLAUNCHALL_NAME", u"IDS_INFOCARD_SQUADOWNERLAUNCHALL_DESC")
         .KeyLabel(u"IDS_USERINPUTID_MAPPINGLABEL_LAUNCHALLSQUADS")
         .CardIcon(CardIcon::OwnerSquadsLaunch)
         .CardRows(CardRows::SquadsAboard),
     Action(SquadOwnerLaunchAll1, "ActionSquadOwnerLaunchAll1", Category::SquadActions, u"LAUNCHALLSQUADS1")
         .In(Family::LaunchAllSquads, 1)
+        .OnGrid({1, 1})
         .Card(u"IDS_INFOCARD_SQUADOWNERLAUNCHALL_NAME", u"IDS_INFOCARD_SQUADOWNERLAUNCHALL_DESC")
         .CardIcon(CardIcon::OwnerSquadsLaunch)
         .CardRows(CardRows::SquadsAboard),
     Action(SquadOwnerDockAll0, "ActionSquadOwnerDockAll0", Category::SquadActions, u"DOCKALLSQUADS0")
         .In(Family::DockAllSquads, 0)
+        .OnGrid({0, 1})
         .Card(u"IDS_INFOCARD_SQUADOWNERDOCKALL_NAME", u"IDS_INFOCARD_SQUADOWNERDOCKALL_DESC")
         .KeyLabel(u"IDS_USERINPUTID_MAPPINGLABEL_DOCKALLSQUADS")
         .CardIcon(CardIcon::OwnerSquadsDock)
         .CardRows(CardRows::SquadsAboard),
     Action(SquadOwnerDockAll1, "ActionSquadOwnerDockAll1", Category::SquadActions, u"DOCKALLSQUADS1")
         .In(Family::DockAllSquads, 1)
+        .OnGrid({1, 1})
         .Card(u"IDS_INFOCARD_SQUADOWNERDOCKALL_NAME", u"IDS_INFOCARD_SQUADOWNERDOCKALL_DESC")
         .CardIcon(CardIcon::OwnerSquadsDock)
         .CardRows(CardRows::SquadsAboard),
     Action(SquadDock, "ActionSquadDock", Category::SquadActions, u"DOCK")
+        .OnGrid(closeCell)
+        .GridIcon(GridIcon::SquadDock)
         .Card(u"IDS_INFOCARD_SQUADDOCK_NAME", u"IDS_INFOCARD_SQUADDOCK_DESC")
         .KeyLabel(u"IDS_USERINPUTID_MAPPINGLABEL_DOCK")
         .CardIcon(CardIcon::SquadDock),
     Action(SquadLaunch, "ActionSquadLaunch", Category::SquadActions, u"LAUNCH")
+        .OnGrid(closeCell)
+        .GridIcon(GridIcon::SquadLaunch)
         .Card(u"IDS_INFOCARD_SQUADLAUNCH_NAME", u"IDS_INFOCARD_SQUADLAUNCH_DESC")
         .KeyLabel(u"IDS_USERINPUTID_MAPPINGLABEL_LAUNCH")
         .CardIcon(CardIcon::SquadLaunch),
@@ -445,6 +492,7 @@ constexpr UserInputInfo userInputs[] = {
     Action(PurchaseNextLevel, "ACTION_CAPITALSHIP_PURCHASENEXTLEVEL", Category::CapitalShipActions,
            u"PURCHASENEXTLEVEL")
         .Icon(B::UserActionIconPurchaseCapitalShipLevel)
+        .OnGrid({0, 1}, CancelPurchaseNextLevel)
         .Card(u"IDS_INFOCARD_CAPITALSHIPPURCHASENEXTLEVEL_NAME",
               u"IDS_INFOCARD_CAPITALSHIPPURCHASENEXTLEVEL_DESCRIPTION")
         .KeyLabel(u"IDS_USERINPUTID_MAPPINGLABEL_PURCHASENEXTCAPITALSHIPLEVEL")
@@ -458,6 +506,7 @@ constexpr UserInputInfo userInputs[] = {
         .Shows(Panel::PlanetCapitalShips)
         .OncePerFrame()
         .Icon(B::UserActionIconOpenPlanetCapitalShipManagement)
+        .OnGrid({2, 1})
         .Card(u"IDS_INFOCARD_PLANETOPENCAPITALSHIPMANAGEMENT_NAME",
               u"IDS_INFOCARD_PLANETOPENCAPITALSHIPMANAGEMENT_DESCRIPTION")
         .CardRows(CardRows::NeedCapitalShipFactories),
@@ -466,6 +515,7 @@ constexpr UserInputInfo userInputs[] = {
         .Shows(Panel::None)
         .OncePerFrame()
         .Icon(B::UserActionIconClosePlanetCapitalShipManagement)
+        .OnGrid(closeCell)
         .Card(u"IDS_INFOCARD_PLANETCLOSECAPITALSHIPMANAGEMENT_NAME",
               u"IDS_INFOCARD_PLANETCLOSECAPITALSHIPMANAGEMENT_DESCRIPTION"),
     Action(OpenFrigateManagement0, "ACTION_PLANET_OPENFRIGATEMANAGEMENT0", Category::PlanetFrigates,
@@ -473,6 +523,7 @@ constexpr UserInputInfo userInputs[] = {
         .Shows(Panel::PlanetFrigates0)
         .OncePerFrame()
         .Icon(B::UserActionIconOpenPlanetFrigateManagement0)
+        .OnGrid({0, 1})
         .Card(u"IDS_INFOCARD_PLANETOPENFRIGATEMANAGEMENT0_NAME", u"IDS_INFOCARD_PLANETOPENFRIGATEMANAGEMENT0_DESC")
         .CardRows(CardRows::NeedFrigateFactories),
     Action(CloseFrigateManagement0, "ACTION_PLANET_CLOSEFRIGATEMANAGEMENT0", Category::PlanetFrigates,
@@ -480,12 +531,14 @@ constexpr UserInputInfo userInputs[] = {
         .Shows(Panel::None)
         .OncePerFrame()
         .Icon(B::UserActionIconClosePlanetFrigateManagement0)
+        .OnGrid(closeCell)
         .Card(u"IDS_INFOCARD_PLANETCLOSEFRIGATEMANAGEMENT0_NAME", u"IDS_INFOCARD_PLANETCLOSEFRIGATEMANAGEMENT0_DESC"),
     Action(OpenFrigateManagement1, "ACTION_PLANET_OPENFRIGATEMANAGEMENT1", Category::PlanetFrigates,
            u"OPENFRIGATEMANAGEMENT1")
         .Shows(Panel::PlanetFrigates1)
         .OncePerFrame()
         .Icon(B::UserActionIconOpenPlanetFrigateManagement1)
+        .OnGrid({1, 1})
         .Card(u"IDS_INFOCARD_PLANETOPENFRIGATEMANAGEMENT1_NAME", u"IDS_INFOCARD_PLANETOPENFRIGATEMANAGEMENT1_DESC")
         .CardRows(CardRows::NeedFrigateFactories),
     Action(CloseFrigateManagement1, "ACTION_PLANET_CLOSEFRIGATEMANAGEMENT1", Category::PlanetFrigates,
@@ -493,12 +546,14 @@ constexpr UserInputInfo userInputs[] = {
         .Shows(Panel::None)
         .OncePerFrame()
         .Icon(B::UserActionIconClosePlanetFrigateManagement1)
+        .OnGrid(closeCell)
         .Card(u"IDS_INFOCARD_PLANETCLOSEFRIGATEMANAGEMENT1_NAME", u"IDS_INFOCARD_PLANETCLOSEFRIGATEMANAGEMENT1_DESC"),
     Action(OpenOrbitManagement0, "ACTION_PLANET_OPENPLANETMODULEMANAGEMENT_ORBIT0", Category::PlanetModules,
            u"OPENORBITMANAGEMENT0")
         .Shows(Panel::PlanetModulesOrbit0)
         .OncePerFrame()
         .Icon(B::UserActionIconOpenModulePage0)
+        .OnGrid({1, 0})
         .Card(u"IDS_INFOCARD_PLANETOPENORBITMODULEMANAGEMENT0_NAME",
               u"IDS_INFOCARD_PLANETOPENORBITMODULEMANAGEMENT0_DESCRIPTION")
         .CardRows(CardRows::CivilianModuleSlots),
@@ -507,6 +562,7 @@ constexpr UserInputInfo userInputs[] = {
         .Shows(Panel::None)
         .OncePerFrame()
         .Icon(B::UserActionIconCloseModulePage0)
+        .OnGrid(closeCell)
         .Card(u"IDS_INFOCARD_PLANETCLOSEORBITMODULEMANAGEMENT0_NAME",
               u"IDS_INFOCARD_PLANETCLOSEORBITMODULEMANAGEMENT0_DESCRIPTION"),
     Action(OpenOrbitManagement1, "ACTION_PLANET_OPENPLANETMODULEMANAGEMENT_ORBIT1", Category::PlanetModules,
@@ -514,6 +570,7 @@ constexpr UserInputInfo userInputs[] = {
         .Shows(Panel::PlanetModulesOrbit1)
         .OncePerFrame()
         .Icon(B::UserActionIconOpenModulePage1)
+        .OnGrid({2, 0})
         .Card(u"IDS_INFOCARD_PLANETOPENORBITMODULEMANAGEMENT1_NAME",
               u"IDS_INFOCARD_PLANETOPENORBITMODULEMANAGEMENT1_DESCRIPTION")
         .CardRows(CardRows::TacticalModuleSlots),
@@ -522,28 +579,39 @@ constexpr UserInputInfo userInputs[] = {
         .Shows(Panel::None)
         .OncePerFrame()
         .Icon(B::UserActionIconCloseModulePage1)
+        .OnGrid(closeCell)
         .Card(u"IDS_INFOCARD_PLANETCLOSEORBITMODULEMANAGEMENT1_NAME",
               u"IDS_INFOCARD_PLANETCLOSEORBITMODULEMANAGEMENT1_DESCRIPTION"),
     Action(BuildCapitalShip0, "ACTION_PLANET_BUILD_CAPITALSHIP_0", Category::PlanetCapitalShips, u"BUILDCAPITALSHIP0")
-        .In(Family::BuildCapitalShip, 0),
+        .In(Family::BuildCapitalShip, 0)
+        .OnGrid(PageCell(0), CancelBuildCapitalShip0),
     Action(BuildCapitalShip1, "ACTION_PLANET_BUILD_CAPITALSHIP_1", Category::PlanetCapitalShips, u"BUILDCAPITALSHIP1")
-        .In(Family::BuildCapitalShip, 1),
+        .In(Family::BuildCapitalShip, 1)
+        .OnGrid(PageCell(1), CancelBuildCapitalShip1),
     Action(BuildCapitalShip2, "ACTION_PLANET_BUILD_CAPITALSHIP_2", Category::PlanetCapitalShips, u"BUILDCAPITALSHIP2")
-        .In(Family::BuildCapitalShip, 2),
+        .In(Family::BuildCapitalShip, 2)
+        .OnGrid(PageCell(2), CancelBuildCapitalShip2),
     Action(BuildCapitalShip3, "ACTION_PLANET_BUILD_CAPITALSHIP_3", Category::PlanetCapitalShips, u"BUILDCAPITALSHIP3")
-        .In(Family::BuildCapitalShip, 3),
+        .In(Family::BuildCapitalShip, 3)
+        .OnGrid(PageCell(3), CancelBuildCapitalShip3),
     Action(BuildCapitalShip4, "ACTION_PLANET_BUILD_CAPITALSHIP_4", Category::PlanetCapitalShips, u"BUILDCAPITALSHIP4")
-        .In(Family::BuildCapitalShip, 4),
+        .In(Family::BuildCapitalShip, 4)
+        .OnGrid(PageCell(4), CancelBuildCapitalShip4),
     Action(BuildCapitalShip5, "ACTION_PLANET_BUILD_CAPITALSHIP_5", Category::PlanetCapitalShips, u"BUILDCAPITALSHIP5")
-        .In(Family::BuildCapitalShip, 5),
+        .In(Family::BuildCapitalShip, 5)
+        .OnGrid(PageCell(5), CancelBuildCapitalShip5),
     Action(BuildCapitalShip6, "ACTION_PLANET_BUILD_CAPITALSHIP_6", Category::PlanetCapitalShips, u"BUILDCAPITALSHIP6")
-        .In(Family::BuildCapitalShip, 6),
+        .In(Family::BuildCapitalShip, 6)
+        .OnGrid(PageCell(6), CancelBuildCapitalShip6),
     Action(BuildCapitalShip7, "ACTION_PLANET_BUILD_CAPITALSHIP_7", Category::PlanetCapitalShips, u"BUILDCAPITALSHIP7")
-        .In(Family::BuildCapitalShip, 7),
+        .In(Family::BuildCapitalShip, 7)
+        .OnGrid(PageCell(7), CancelBuildCapitalShip7),
     Action(BuildCapitalShip8, "ACTION_PLANET_BUILD_CAPITALSHIP_8", Category::PlanetCapitalShips, u"BUILDCAPITALSHIP8")
-        .In(Family::BuildCapitalShip, 8),
+        .In(Family::BuildCapitalShip, 8)
+        .OnGrid(PageCell(8), CancelBuildCapitalShip8),
     Action(BuildCapitalShip9, "ACTION_PLANET_BUILD_CAPITALSHIP_9", Category::PlanetCapitalShips, u"BUILDCAPITALSHIP9")
-        .In(Family::BuildCapitalShip, 9),
+        .In(Family::BuildCapitalShip, 9)
+        .OnGrid(PageCell(9), CancelBuildCapitalShip9),
     Action(CancelBuildCapitalShip0, "ACTION_PLANET_CANCELBUILD_CAPITALSHIP_0", Category::PlanetCapitalShips,
            u"CANCELBUILDCAPITALSHIP0")
         .In(Family::CancelCapitalShip, 0),
@@ -575,25 +643,35 @@ constexpr UserInputInfo userInputs[] = {
            u"CANCELBUILDCAPITALSHIP9")
         .In(Family::CancelCapitalShip, 9),
     Action(BuildFrigate0, "ACTION_PLANET_BUILD_FRIGATE_0", Category::PlanetFrigates, u"BUILDFRIGATE0")
-        .In(Family::BuildFrigate, 0),
+        .In(Family::BuildFrigate, 0)
+        .OnGrid(PageCell(0), CancelBuildFrigate0),
     Action(BuildFrigate1, "ACTION_PLANET_BUILD_FRIGATE_1", Category::PlanetFrigates, u"BUILDFRIGATE1")
-        .In(Family::BuildFrigate, 1),
+        .In(Family::BuildFrigate, 1)
+        .OnGrid(PageCell(1), CancelBuildFrigate1),
     Action(BuildFrigate2, "ACTION_PLANET_BUILD_FRIGATE_2", Category::PlanetFrigates, u"BUILDFRIGATE2")
-        .In(Family::BuildFrigate, 2),
+        .In(Family::BuildFrigate, 2)
+        .OnGrid(PageCell(2), CancelBuildFrigate2),
     Action(BuildFrigate3, "ACTION_PLANET_BUILD_FRIGATE_3", Category::PlanetFrigates, u"BUILDFRIGATE3")
-        .In(Family::BuildFrigate, 3),
+        .In(Family::BuildFrigate, 3)
+        .OnGrid(PageCell(3), CancelBuildFrigate3),
     Action(BuildFrigate4, "ACTION_PLANET_BUILD_FRIGATE_4", Category::PlanetFrigates, u"BUILDFRIGATE4")
-        .In(Family::BuildFrigate, 4),
+        .In(Family::BuildFrigate, 4)
+        .OnGrid(PageCell(4), CancelBuildFrigate4),
     Action(BuildFrigate5, "ACTION_PLANET_BUILD_FRIGATE_5", Category::PlanetFrigates, u"BUILDFRIGATE5")
-        .In(Family::BuildFrigate, 5),
+        .In(Family::BuildFrigate, 5)
+        .OnGrid(PageCell(5), CancelBuildFrigate5),
     Action(BuildFrigate6, "ACTION_PLANET_BUILD_FRIGATE_6", Category::PlanetFrigates, u"BUILDFRIGATE6")
-        .In(Family::BuildFrigate, 6),
+        .In(Family::BuildFrigate, 6)
+        .OnGrid(PageCell(6), CancelBuildFrigate6),
     Action(BuildFrigate7, "ACTION_PLANET_BUILD_FRIGATE_7", Category::PlanetFrigates, u"BUILDFRIGATE7")
-        .In(Family::BuildFrigate, 7),
+        .In(Family::BuildFrigate, 7)
+        .OnGrid(PageCell(7), CancelBuildFrigate7),
     Action(BuildFrigate8, "ACTION_PLANET_BUILD_FRIGATE_8", Category::PlanetFrigates, u"BUILDFRIGATE8")
-        .In(Family::BuildFrigate, 8),
+        .In(Family::BuildFrigate, 8)
+        .OnGrid(PageCell(8), CancelBuildFrigate8),
     Action(BuildFrigate9, "ACTION_PLANET_BUILD_FRIGATE_9", Category::PlanetFrigates, u"BUILDFRIGATE9")
-        .In(Family::BuildFrigate, 9),
+        .In(Family::BuildFrigate, 9)
+        .OnGrid(PageCell(9), CancelBuildFrigate9),
     Action(CancelBuildFrigate0, "ACTION_PLANET_CANCELBUILD_FRIGATE_0", Category::PlanetFrigates, u"CANCELBUILDFRIGATE0")
         .In(Family::CancelFrigate, 0),
     Action(CancelBuildFrigate1, "ACTION_PLANET_CANCELBUILD_FRIGATE_1", Category::PlanetFrigates, u"CANCELBUILDFRIGATE1")
@@ -614,46 +692,67 @@ constexpr UserInputInfo userInputs[] = {
         .In(Family::CancelFrigate, 8),
     Action(CancelBuildFrigate9, "ACTION_PLANET_CANCELBUILD_FRIGATE_9", Category::PlanetFrigates, u"CANCELBUILDFRIGATE9")
         .In(Family::CancelFrigate, 9),
+    // The modules of the two orbits share the page's cells: the open orbit's panel offers one half.
     Action(BuildPlanetModule0, "ActionPlanetBuildPlanetModule0", Category::PlanetModules, u"BUILDPLANETMODULE0")
-        .In(Family::BuildModule, 0),
+        .In(Family::BuildModule, 0)
+        .OnGrid(PageCell(0), CancelBuildPlanetModule0),
     Action(BuildPlanetModule1, "ActionPlanetBuildPlanetModule1", Category::PlanetModules, u"BUILDPLANETMODULE1")
-        .In(Family::BuildModule, 1),
+        .In(Family::BuildModule, 1)
+        .OnGrid(PageCell(1), CancelBuildPlanetModule1),
     Action(BuildPlanetModule2, "ActionPlanetBuildPlanetModule2", Category::PlanetModules, u"BUILDPLANETMODULE2")
-        .In(Family::BuildModule, 2),
+        .In(Family::BuildModule, 2)
+        .OnGrid(PageCell(2), CancelBuildPlanetModule2),
     Action(BuildPlanetModule3, "ActionPlanetBuildPlanetModule3", Category::PlanetModules, u"BUILDPLANETMODULE3")
-        .In(Family::BuildModule, 3),
+        .In(Family::BuildModule, 3)
+        .OnGrid(PageCell(3), CancelBuildPlanetModule3),
     Action(BuildPlanetModule4, "ActionPlanetBuildPlanetModule4", Category::PlanetModules, u"BUILDPLANETMODULE4")
-        .In(Family::BuildModule, 4),
+        .In(Family::BuildModule, 4)
+        .OnGrid(PageCell(4), CancelBuildPlanetModule4),
     Action(BuildPlanetModule5, "ActionPlanetBuildPlanetModule5", Category::PlanetModules, u"BUILDPLANETMODULE5")
-        .In(Family::BuildModule, 5),
+        .In(Family::BuildModule, 5)
+        .OnGrid(PageCell(5), CancelBuildPlanetModule5),
     Action(BuildPlanetModule6, "ActionPlanetBuildPlanetModule6", Category::PlanetModules, u"BUILDPLANETMODULE6")
-        .In(Family::BuildModule, 6),
+        .In(Family::BuildModule, 6)
+        .OnGrid(PageCell(6), CancelBuildPlanetModule6),
     Action(BuildPlanetModule7, "ActionPlanetBuildPlanetModule7", Category::PlanetModules, u"BUILDPLANETMODULE7")
-        .In(Family::BuildModule, 7),
+        .In(Family::BuildModule, 7)
+        .OnGrid(PageCell(7), CancelBuildPlanetModule7),
     Action(BuildPlanetModule8, "ActionPlanetBuildPlanetModule8", Category::PlanetModules, u"BUILDPLANETMODULE8")
-        .In(Family::BuildModule, 8),
+        .In(Family::BuildModule, 8)
+        .OnGrid(PageCell(8), CancelBuildPlanetModule8),
     Action(BuildPlanetModule9, "ActionPlanetBuildPlanetModule9", Category::PlanetModules, u"BUILDPLANETMODULE9")
-        .In(Family::BuildModule, 9),
+        .In(Family::BuildModule, 9)
+        .OnGrid(PageCell(9), CancelBuildPlanetModule9),
     Action(BuildPlanetModule10, "ActionPlanetBuildPlanetModule10", Category::PlanetModules, u"BUILDPLANETMODULE10")
-        .In(Family::BuildModule, 10),
+        .In(Family::BuildModule, 10)
+        .OnGrid(PageCell(0), CancelBuildPlanetModule10),
     Action(BuildPlanetModule11, "ActionPlanetBuildPlanetModule11", Category::PlanetModules, u"BUILDPLANETMODULE11")
-        .In(Family::BuildModule, 11),
+        .In(Family::BuildModule, 11)
+        .OnGrid(PageCell(1), CancelBuildPlanetModule11),
     Action(BuildPlanetModule12, "ActionPlanetBuildPlanetModule12", Category::PlanetModules, u"BUILDPLANETMODULE12")
-        .In(Family::BuildModule, 12),
+        .In(Family::BuildModule, 12)
+        .OnGrid(PageCell(2), CancelBuildPlanetModule12),
     Action(BuildPlanetModule13, "ActionPlanetBuildPlanetModule13", Category::PlanetModules, u"BUILDPLANETMODULE13")
-        .In(Family::BuildModule, 13),
+        .In(Family::BuildModule, 13)
+        .OnGrid(PageCell(3), CancelBuildPlanetModule13),
     Action(BuildPlanetModule14, "ActionPlanetBuildPlanetModule14", Category::PlanetModules, u"BUILDPLANETMODULE14")
-        .In(Family::BuildModule, 14),
+        .In(Family::BuildModule, 14)
+        .OnGrid(PageCell(4), CancelBuildPlanetModule14),
     Action(BuildPlanetModule15, "ActionPlanetBuildPlanetModule15", Category::PlanetModules, u"BUILDPLANETMODULE15")
-        .In(Family::BuildModule, 15),
+        .In(Family::BuildModule, 15)
+        .OnGrid(PageCell(5), CancelBuildPlanetModule15),
     Action(BuildPlanetModule16, "ActionPlanetBuildPlanetModule16", Category::PlanetModules, u"BUILDPLANETMODULE16")
-        .In(Family::BuildModule, 16),
+        .In(Family::BuildModule, 16)
+        .OnGrid(PageCell(6), CancelBuildPlanetModule16),
     Action(BuildPlanetModule17, "ActionPlanetBuildPlanetModule17", Category::PlanetModules, u"BUILDPLANETMODULE17")
-        .In(Family::BuildModule, 17),
+        .In(Family::BuildModule, 17)
+        .OnGrid(PageCell(7), CancelBuildPlanetModule17),
     Action(BuildPlanetModule18, "ActionPlanetBuildPlanetModule18", Category::PlanetModules, u"BUILDPLANETMODULE18")
-        .In(Family::BuildModule, 18),
+        .In(Family::BuildModule, 18)
+        .OnGrid(PageCell(8), CancelBuildPlanetModule18),
     Action(BuildPlanetModule19, "ActionPlanetBuildPlanetModule19", Category::PlanetModules, u"BUILDPLANETMODULE19")
-        .In(Family::BuildModule, 19),
+        .In(Family::BuildModule, 19)
+        .OnGrid(PageCell(9), CancelBuildPlanetModule19),
     Action(CancelBuildPlanetModule0, "ActionPlanetCancelBuildPlanetModule0", Category::PlanetModules,
            u"CANCELBUILDPLANETMODULE0")
         .In(Family::CancelModule, 0),
@@ -719,6 +818,7 @@ constexpr UserInputInfo userInputs[] = {
         .Shows(Panel::PlanetUpgrades)
         .OncePerFrame()
         .Icon(B::UserActionIconOpenPlanetUpgradeManagement)
+        .OnGrid({0, 0})
         .Card(u"IDS_INFOCARD_PLANETOPENUPGRADEMANAGEMENT_NAME", u"IDS_INFOCARD_PLANETOPENUPGRADEMANAGEMENT_DESC")
         .KeyLabel(u"IDS_USERINPUTID_MAPPINGLABEL_PLANETOPENUPGRADEMANAGEMENT")
         .CardRows(CardRows::PlanetUpgradePaths),
@@ -727,12 +827,15 @@ constexpr UserInputInfo userInputs[] = {
         .Shows(Panel::None)
         .OncePerFrame()
         .Icon(B::UserActionIconClosePlanetUpgradeManagement)
+        .OnGrid(closeCell)
         .Card(u"IDS_INFOCARD_PLANETCLOSEUPGRADEMANAGEMENT_NAME", u"IDS_INFOCARD_PLANETCLOSEUPGRADEMANAGEMENT_DESC")
         .KeyLabel(u"IDS_USERINPUTID_MAPPINGLABEL_PLANETCLOSEUPGRADEMANAGEMENT"),
     Action(PlanetUpgradePopulation, "ActionPlanetUpgradePopulation", Category::PlanetUpgrades,
            u"PLANETUPGRADEPOPULATION")
         .In(Family::UpgradePlanet, 0)
         .Icon(B::UserActionIconUpgradePlanetPopulation)
+        .OnGrid({0, 0}, PlanetCancelUpgradePopulation)
+        .Upgrades(Path::Population)
         .Card(u"IDS_INFOCARD_PLANETUPGRADEPOPULATION_NAME", u"IDS_INFOCARD_PLANETUPGRADEPOPULATION_DESC")
         .KeyLabel(u"IDS_USERINPUTID_MAPPINGLABEL_PLANETSTARTUPGRADE")
         .CardRows(CardRows::PlanetUpgrade),
@@ -740,6 +843,8 @@ constexpr UserInputInfo userInputs[] = {
            u"PLANETUPGRADEINFRASTRUCTURE")
         .In(Family::UpgradePlanet, 1)
         .Icon(B::UserActionIconUpdatePlanetInfrastructure)
+        .OnGrid({1, 0}, PlanetCancelUpgradeInfrastructure)
+        .Upgrades(Path::Infrastructure)
         .Card(u"IDS_INFOCARD_PLANETUPGRADEINFRASTRUCTURE_NAME", u"IDS_INFOCARD_PLANETUPGRADEINFRASTRUCTURE_DESC")
         .KeyLabel(u"IDS_USERINPUTID_MAPPINGLABEL_PLANETSTARTUPGRADE")
         .CardRows(CardRows::PlanetUpgrade),
@@ -747,6 +852,8 @@ constexpr UserInputInfo userInputs[] = {
            u"PLANETUPGRADECIVILIANMODULES")
         .In(Family::UpgradePlanet, 2)
         .Icon(B::UserActionIconUpgradePlanetCivilianModules)
+        .OnGrid({0, 1}, PlanetCancelUpgradeCivilianModules)
+        .Upgrades(Path::CivilianModules)
         .Card(u"IDS_INFOCARD_PLANETUPGRADECIVILIANMODULES_NAME", u"IDS_INFOCARD_PLANETUPGRADECIVILIANMODULES_DESC")
         .KeyLabel(u"IDS_USERINPUTID_MAPPINGLABEL_PLANETSTARTUPGRADE")
         .CardRows(CardRows::PlanetUpgrade),
@@ -754,12 +861,16 @@ constexpr UserInputInfo userInputs[] = {
            u"PLANETUPGRADETACTICALMODULES")
         .In(Family::UpgradePlanet, 3)
         .Icon(B::UserActionIconUpgradePlanetTacticalModules)
+        .OnGrid({1, 1}, PlanetCancelUpgradeTacticalModules)
+        .Upgrades(Path::TacticalModules)
         .Card(u"IDS_INFOCARD_PLANETUPGRADETACTICALMODULES_NAME", u"IDS_INFOCARD_PLANETUPGRADETACTICALMODULES_DESC")
         .KeyLabel(u"IDS_USERINPUTID_MAPPINGLABEL_PLANETSTARTUPGRADE")
         .CardRows(CardRows::PlanetUpgrade),
     Action(PlanetUpgradeHome, "ActionPlanetUpgradeHome", Category::PlanetUpgrades, u"PLANETUPGRADEHOME")
         .In(Family::UpgradePlanet, 4)
         .Icon(B::UserActionIconUpgradePlanetHome)
+        .OnGrid({3, 0}, PlanetCancelUpgradeHome)
+        .Upgrades(Path::Home)
         .Card(u"IDS_INFOCARD_PLANETUPGRADEHOME_NAME", u"IDS_INFOCARD_PLANETUPGRADEHOME_DESC")
         .KeyLabel(u"IDS_USERINPUTID_MAPPINGLABEL_PLANETSTARTUPGRADE")
         .CardRows(CardRows::PlanetUpgrade),
@@ -767,30 +878,39 @@ constexpr UserInputInfo userInputs[] = {
            u"PLANETUPGRADEARTIFACTLEVEL")
         .In(Family::UpgradePlanet, 5)
         .Icon(B::UserActionIconUpgradePlanetArtifactLevel)
+        .OnGrid({2, 0}, PlanetCancelUpgradeArtifactLevel)
+        .Upgrades(Path::ArtifactLevel)
         .Card(u"IDS_INFOCARD_PLANETUPGRADEARTIFACTLEVEL_NAME", u"IDS_INFOCARD_PLANETUPGRADEARTIFACTLEVEL_DESC")
         .KeyLabel(u"IDS_USERINPUTID_MAPPINGLABEL_PLANETSTARTUPGRADE")
         .CardRows(CardRows::PlanetUpgrade),
     Action(PlanetCancelUpgradePopulation, "ActionPlanetCancelUpgradePopulation", Category::PlanetUpgrades,
            u"PLANETCANCELUPGRADEPOPULATION")
-        .In(Family::CancelPlanetUpgrade, 0),
+        .In(Family::CancelPlanetUpgrade, 0)
+        .Upgrades(Path::Population),
     Action(PlanetCancelUpgradeInfrastructure, "ActionPlanetCancelUpgradeInfrastructure", Category::PlanetUpgrades,
            u"PLANETCANCELUPGRADEINFRASTRUCTURE")
-        .In(Family::CancelPlanetUpgrade, 1),
+        .In(Family::CancelPlanetUpgrade, 1)
+        .Upgrades(Path::Infrastructure),
     Action(PlanetCancelUpgradeCivilianModules, "ActionPlanetCancelUpgradeCivilianModules", Category::PlanetUpgrades,
            u"PLANETCANCELUPGRADECIVILIANMODULE")
-        .In(Family::CancelPlanetUpgrade, 2),
+        .In(Family::CancelPlanetUpgrade, 2)
+        .Upgrades(Path::CivilianModules),
     Action(PlanetCancelUpgradeTacticalModules, "ActionPlanetCancelUpgradeTacticalModules", Category::PlanetUpgrades,
            u"PLANETCANCELUPGRADETACTICALMODULES")
-        .In(Family::CancelPlanetUpgrade, 3),
+        .In(Family::CancelPlanetUpgrade, 3)
+        .Upgrades(Path::TacticalModules),
     Action(PlanetCancelUpgradeHome, "ActionPlanetCancelUpgradeHome", Category::PlanetUpgrades,
            u"PLANETCANCELUPGRADEHOME")
-        .In(Family::CancelPlanetUpgrade, 4),
+        .In(Family::CancelPlanetUpgrade, 4)
+        .Upgrades(Path::Home),
     Action(PlanetCancelUpgradeArtifactLevel, "ActionPlanetCancelUpgradeArtifactLevel", Category::PlanetUpgrades,
            u"PLANETCANCELUPGRADEARTIFACTLEVEL")
-        .In(Family::CancelPlanetUpgrade, 5),
+        .In(Family::CancelPlanetUpgrade, 5)
+        .Upgrades(Path::ArtifactLevel),
     Action(BuildResourceAsteroidExtractor, "ActionBuildResourceAsteroidExtractor", Category::PlanetModules,
            u"ACTIONBUILDRESOURCEASTEROIDEXTRACTOR")
         .Icon(B::UserActionIconBuildResourceAsteroidExtractor)
+        .OnGrid({0, 0}, CancelBuildResourceAsteroidExtractor)
         .Card(u"IDS_INFOCARD_BUILDRESOURCEASTEROIDEXTRACTOR_NAME",
               u"IDS_INFOCARD_BUILDRESOURCEASTEROIDEXTRACTOR_DESCRIPTION")
         .KeyLabel(u"IDS_USERINPUTID_MAPPINGLABEL_BUILDRESOURCEASTEROIDEXTRACTOR"),
@@ -884,17 +1004,21 @@ constexpr UserInputInfo userInputs[] = {
     Action(PingAllyAttack, "ActionPingAllyAttack", Category::AIControl, u"ACTIONPINGALLYATTACK")
         .Targets(TargetingMode::PingAllyAttack)
         .Icon(B::UserActionIconPingAllyAttack)
+        .OnGrid({0, 1})
         .Card(u"IDS_INFOCARD_ACTIONICONPINGALLYATTACK_NAME", u"IDS_INFOCARD_ACTIONICONPINGALLYATTACK_DESC"),
     Action(PingAllyDefend, "ActionPingAllyDefend", Category::AIControl, u"ACTIONPINGALLYDEFEND")
         .Targets(TargetingMode::PingAllyDefend)
         .Icon(B::UserActionIconPingAllyDefend)
+        .OnGrid({2, 1})
         .Card(u"IDS_INFOCARD_ACTIONICONPINGALLYDEFEND_NAME", u"IDS_INFOCARD_ACTIONICONPINGALLYDEFEND_DESC"),
     Action(PingAllyStop, "ActionPingAllyStop", Category::AIControl, u"ACTIONPINGALLYSTOP")
         .Icon(B::UserActionIconPingAllyStop)
+        .OnGrid({1, 1})
         .Card(u"IDS_INFOCARD_ACTIONICONPINGALLYSTOP_NAME", u"IDS_INFOCARD_ACTIONICONPINGALLYSTOP_DESC"),
     Action(SetRallyPoint, "ActionSetRallyPoint", Category::PlanetFrigates, u"SETRALLYPOINT")
         .Targets(TargetingMode::SetRallyPoint)
         .Icon(B::UserActionIconSetRallyPoint)
+        .OnGrid({3, 1}, ClearRallyPoint)
         .Card(u"IDS_INFOCARD_SETRALLYPOINT_NAME", u"IDS_INFOCARD_SETRALLYPOINT_DESC")
         .CardRows(CardRows::RallyPoint),
     Action(ClearRallyPoint, "ActionClearRallyPoint", Category::PlanetFrigates, u"CLEARRALLYPOINT")

@@ -4,12 +4,14 @@
 // options list it, who acts on it and how the interface treats it. Behaviour follows from a row, never from an
 // input's place in the enumeration.
 
+#include "engine/foundation/math/Point.h"
 #include "engine/foundation/records/Enum.h"
 #include "engine/foundation/text/FixedString.h"
 #include "engine/foundation/text/StringView.h"
 #include "engine/services/settings/SettingKey.h"
 #include "game/hud/actions/UserInputActionState.h"
 #include "game/hud/input/UserInputMappings.h"
+#include "game/planets/records/PlanetUpgradePathType.h"
 #include "game/player/race/records/HUDBrushId.h"
 #include "game/rules/records/UserInputID.h"
 #include "game/view/overlays/TargetingMode.h"
@@ -134,6 +136,17 @@ enum class UserActionCardRows
     RallyPoint
 };
 
+/// Where the slot of an action on the action grid finds its icon.
+enum class UserActionGridIcon
+{
+    Own,                  ///< The row's icon; none for a slot that draws what it holds, such as an ability.
+    AutoAttackRangeState, ///< The selection's automatic attack ranges.
+    CohesionRangeState,   ///< Its fleets' cohesion.
+    GroupMoveState,       ///< How much of it jumps as a group.
+    SquadLaunch,          ///< The sub-selected squad's.
+    SquadDock
+};
+
 /// One row of the table.
 struct UserInputInfo
 {
@@ -159,6 +172,11 @@ struct UserInputInfo
     StringView keyLabelId; ///< What names it in the key rows of a card; its family's when it has none.
     UserActionCardIcon cardIcon = UserActionCardIcon::Own;
     UserActionCardRows cardRows = UserActionCardRows::None;
+    /// Its slot on the action grid, on the page of the panel in which it is offered; none for an action off the grid.
+    std::optional<Point> gridCell;
+    UserInputID gridRightClick = UserInputID::Invalid; ///< What a right click on its slot performs.
+    UserActionGridIcon gridIcon = UserActionGridIcon::Own;
+    PlanetUpgradePathType upgradePath = PlanetUpgradePathType::Invalid; ///< The path that it queues or cancels.
     /// The bindings of a player who has changed none, in their order; one of no device is none.
     std::array<MappingInfo, 2> defaults = {};
 
@@ -195,6 +213,15 @@ struct UserInputInfo
     constexpr UserInputInfo KeyLabel(StringView labelId) const { return With(&UserInputInfo::keyLabelId, labelId); }
     constexpr UserInputInfo CardIcon(UserActionCardIcon source) const { return With(&UserInputInfo::cardIcon, source); }
     constexpr UserInputInfo CardRows(UserActionCardRows rows) const { return With(&UserInputInfo::cardRows, rows); }
+    constexpr UserInputInfo OnGrid(Point cell, UserInputID rightClick = UserInputID::Invalid) const
+    {
+        return With(&UserInputInfo::gridCell, std::optional(cell)).With(&UserInputInfo::gridRightClick, rightClick);
+    }
+    constexpr UserInputInfo GridIcon(UserActionGridIcon source) const { return With(&UserInputInfo::gridIcon, source); }
+    constexpr UserInputInfo Upgrades(PlanetUpgradePathType path) const
+    {
+        return With(&UserInputInfo::upgradePath, path);
+    }
     constexpr UserInputInfo Bound(Key key, KeyModifiers modifiers = {}) const
     {
         return Bound({InputDevice::Keyboard, int(key), modifiers});
