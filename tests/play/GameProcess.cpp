@@ -55,10 +55,15 @@ int FindFreePort()
 
 GameProcess::GameProcess(const std::filesystem::path& workingFolder, const std::filesystem::path& streamFolder,
                          const std::vector<std::string>& arguments)
+    : GameProcess(GetGameProgramPath(), workingFolder, streamFolder, arguments)
+{}
+
+GameProcess::GameProcess(const std::filesystem::path& programPath, const std::filesystem::path& workingFolder,
+                         const std::filesystem::path& streamFolder, const std::vector<std::string>& arguments)
     : outputPath(streamFolder / "output"), errorsPath(streamFolder / "errors")
 {
     std::filesystem::create_directories(streamFolder);
-    const std::string program = GetGameProgramPath().string();
+    const std::string program = programPath.string();
     std::vector<std::string> words = {program};
     words.insert(words.end(), arguments.begin(), arguments.end());
     std::vector<char*> argv;

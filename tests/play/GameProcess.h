@@ -23,6 +23,10 @@ class GameProcess
 public:
     GameProcess(const std::filesystem::path& workingFolder, const std::filesystem::path& streamFolder,
                 const std::vector<std::string>& arguments);
+
+    /// Another program of the build, such as the tests' lobby service.
+    GameProcess(const std::filesystem::path& program, const std::filesystem::path& workingFolder,
+                const std::filesystem::path& streamFolder, const std::vector<std::string>& arguments);
     ~GameProcess();
     GameProcess(const GameProcess&) = delete;
     GameProcess& operator=(const GameProcess&) = delete;

@@ -22,6 +22,11 @@ std::filesystem::path GetGameProgramPath()
     return std::filesystem::path(VELK_PROGRAM_FOLDER) / "kelvort-game";
 }
 
+std::filesystem::path GetScriptedLobbyPath()
+{
+    return std::filesystem::path(VELK_PROGRAM_FOLDER) / "scripted-lobby";
+}
+
 std::string ReadWholeFile(const std::filesystem::path& path)
 {
     std::ostringstream bytes;

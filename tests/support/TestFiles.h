@@ -16,6 +16,9 @@ std::filesystem::path GetConverterPath();
 /// The game program of the same build.
 std::filesystem::path GetGameProgramPath();
 
+/// The lobby service of the tests, of the same build.
+std::filesystem::path GetScriptedLobbyPath();
+
 /// The bytes of a file; empty when it is missing.
 std::string ReadWholeFile(const std::filesystem::path& path);
 

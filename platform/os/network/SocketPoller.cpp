@@ -21,11 +21,11 @@ void SocketPoller::Add(const SocketHandle& socket, SocketReadiness wanted)
     entries.push_back({.fd = socket.GetDescriptor(), .events = events});
 }
 
-void SocketPoller::Poll()
+void SocketPoller::Poll(std::chrono::milliseconds patience)
 {
     // A failed call leaves every socket not ready, until the next one.
     if (!entries.empty())
-        poll(entries.data(), entries.size(), 0);
+        poll(entries.data(), entries.size(), int(patience.count()));
 }
 
 bool SocketPoller::IsReady(int index) const

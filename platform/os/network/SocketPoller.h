@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <vector>
 
 struct pollfd;
@@ -15,7 +16,7 @@ enum class SocketReadiness
     Writable
 };
 
-/// Asks about many sockets in one system call, without waiting.
+/// Asks about many sockets in one system call, without waiting unless asked to.
 class SocketPoller
 {
 public:
@@ -24,7 +25,8 @@ public:
 
     void Clear();
     void Add(const SocketHandle& socket, SocketReadiness wanted);
-    void Poll();
+    /// Waits up to the patience for a socket to be ready; a process that serves another may block in it.
+    void Poll(std::chrono::milliseconds patience = {});
 
     /// By the order of adding. A socket with an error is ready, and one that is not open never is.
     bool IsReady(int index) const;

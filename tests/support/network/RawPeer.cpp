@@ -1,6 +1,7 @@
 #include "tests/support/network/RawPeer.h"
 
 #include "platform/devices/ByteReader.h"
+#include "platform/os/network/SocketPoller.h"
 
 #include <array>
 #include <stdexcept>
@@ -19,6 +20,20 @@ void WaitFor(const std::string& what, const std::function<bool()>& condition)
 {
     if (!PumpUntil(condition))
         throw std::runtime_error("Waited in vain for " + what + ".");
+}
+
+/// Blocks until the socket is readable, or the patience has run out.
+bool AwaitReadable(const Os::SocketHandle& handle, std::chrono::milliseconds patience)
+{
+    Os::SocketPoller poller;
+    poller.Add(handle, Os::SocketReadiness::Readable);
+    poller.Poll(patience);
+    return poller.IsReady(0);
+}
+
+std::chrono::milliseconds GetTimeLeft(std::chrono::steady_clock::time_point deadline)
+{
+    return std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
 }
 
 void BindToFreePort(Os::SocketHandle& handle)
@@ -72,6 +87,18 @@ RawBytes RawPeer::TakeMessage()
     return *message;
 }
 
+bool RawPeer::AwaitMessage(std::chrono::milliseconds patience)
+{
+    const auto deadline = std::chrono::steady_clock::now() + patience;
+    for (ReadAvailable(); !HasWholeMessage(); ReadAvailable())
+    {
+        const std::chrono::milliseconds timeLeft = GetTimeLeft(deadline);
+        if (hasOtherEndClosed || timeLeft <= timeLeft.zero() || !AwaitReadable(handle, timeLeft))
+            return false;
+    }
+    return true;
+}
+
 std::optional<RawBytes> RawPeer::PollMessage()
 {
     ReadAvailable();
@@ -100,6 +127,13 @@ bool RawPeer::WaitForClose()
     });
 }
 
+bool RawPeer::HasWholeMessage() const
+{
+    ByteReader reader(received);
+    reader.Skip(reader.Read32());
+    return !reader.HasRunOut();
+}
+
 void RawPeer::ReadAvailable()
 {
     ReadBuffer bytes;
@@ -125,6 +159,11 @@ RawPeer RawListener::Accept()
     Os::SocketHandle connection;
     WaitFor("a caller", [&] { return (connection = handle.Accept()).IsOpen(); });
     return RawPeer(std::move(connection));
+}
+
+bool RawListener::AwaitCaller(std::chrono::milliseconds patience) const
+{
+    return AwaitReadable(handle, patience);
 }
 
 DeadPort::DeadPort()

@@ -8,6 +8,7 @@
 #include "tests/support/network/Pumping.h"
 #include "tests/support/network/RawBytes.h"
 
+#include <chrono>
 #include <optional>
 
 namespace Velk
@@ -46,6 +47,10 @@ public:
     /// The same if one is here already. It never pumps.
     std::optional<RawBytes> PollMessage();
 
+    /// Blocks, without pumping, until a whole message is here, or false once the other end has closed or the patience
+    /// has run out: for a process that serves another, whose user may take long.
+    [[nodiscard]] bool AwaitMessage(std::chrono::milliseconds patience);
+
     /// Whether the other end, given its turn, has sent nothing that was not taken.
     bool HeardNothing();
 
@@ -57,6 +62,7 @@ public:
 
 private:
     void ReadAvailable();
+    bool HasWholeMessage() const;
 
     Os::SocketHandle handle;
     RawBytes received;
@@ -71,6 +77,9 @@ public:
 
     EndPoint GetEndPoint() const { return handle.GetLocalEndPoint(); }
     RawPeer Accept();
+
+    /// Blocks, without pumping, until a caller waits or the patience has run out.
+    [[nodiscard]] bool AwaitCaller(std::chrono::milliseconds patience) const;
 
 private:
     Os::SocketHandle handle = Os::SocketHandle::OpenTcp();

@@ -27,6 +27,33 @@ void ScriptedLobby::Session::Tell(const RawBytes& message)
     CatchUp();
 }
 
+void ScriptedLobby::Session::Tell(std::span<const RawBytes> messages)
+{
+    for (const RawBytes& message : messages)
+        peer.SendMessage(message);
+    CatchUp();
+}
+
+bool ScriptedLobby::Session::AwaitRequest(int kind, std::chrono::milliseconds patience)
+{
+    const auto deadline = std::chrono::steady_clock::now() + patience;
+    for (;;)
+    {
+        const auto found = std::ranges::find_if(
+            requests, [kind](const RawBytes& request) { return int(ByteReader(request).Read32()) == kind; });
+        if (found != requests.end())
+        {
+            requests.erase(requests.begin(), found + 1);
+            return true;
+        }
+        requests.clear();
+        const auto timeLeft = std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        if (timeLeft <= timeLeft.zero() || !peer.AwaitMessage(timeLeft))
+            return false;
+        requests.push_back(peer.TakeMessage());
+    }
+}
+
 std::vector<RawBytes> ScriptedLobby::Session::TakeRequests()
 {
     CatchUp();

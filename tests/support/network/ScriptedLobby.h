@@ -13,6 +13,8 @@
 #include "tests/support/network/LobbyBytes.h"
 #include "tests/support/network/RawPeer.h"
 
+#include <chrono>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -32,6 +34,9 @@ public:
         /// Returns once the client has dealt with the message.
         void Tell(const RawBytes& message);
 
+        /// Returns once the client has dealt with them all, which it may do in one frame.
+        void Tell(std::span<const RawBytes> messages);
+
         /// All that the client has sent and that was not taken yet.
         std::vector<RawBytes> TakeRequests();
 
@@ -50,6 +55,10 @@ public:
         /// does: with that game's settings, not with a list.
         void AnswerGameQuery(StringView gameName, const LobbyBytes::Summary& summary);
 
+        /// Blocks, without pumping, until the client sends a request of the kind, and drops those before it; false when
+        /// the client hangs up or the patience runs out first. For a service that plays along with a user.
+        [[nodiscard]] bool AwaitRequest(int kind, std::chrono::milliseconds patience);
+
         /// For messages after which the client hangs up, for broken framing, and for hanging up on it.
         RawPeer& GetPeer() { return peer; }
 
@@ -65,6 +74,9 @@ public:
 
     /// The next client to connect, whose first message must be the right version.
     Session Accept();
+
+    /// Blocks, without pumping, until a client calls or the patience runs out.
+    [[nodiscard]] bool AwaitCaller(std::chrono::milliseconds patience) const { return listener.AwaitCaller(patience); }
 
 private:
     RawListener listener;

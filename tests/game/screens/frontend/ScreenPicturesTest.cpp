@@ -108,8 +108,7 @@ TEST_F(ScreenPicturesTest, TakesPicturesOfTheMultiplayerScreensForTheDocs)
     lobby.GetOptionsDialog().Close();
 }
 
-// The options' other tabs are pictured in the game program's window by scripts/make-images, which has no way to ask
-// the question without changing the mode.
+// scripts/make-images takes the docs' picture of the question from the game program's window, where an apply asks it.
 TEST_F(ScreenPicturesTest, TakesAPictureOfTheVideoConfirmationForTheDocs)
 {
     Open(MainMenu);
