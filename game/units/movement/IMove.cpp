@@ -637,7 +637,7 @@ void IMove::Update()
     {
         MoveSegment& front = segments.Front();
         RefreshAim(front);
-        UpdateSegment(front, GetSecondSegment(), false);
+        UpdateSegment(front, GetSecondSegment(), nullptr);
         if (!segments.Front().done)
             return;
         RemoveSegment(0);
@@ -649,8 +649,9 @@ void IMove::StartFrontSegment()
     if (segments.IsEmpty())
         return;
     MoveSegment& front = segments.Front();
-    SteerShipPhysics(front, front.GetDestinationPosition(), GetSecondSegment());
-    UpdateSegment(front, GetSecondSegment(), true);
+    const GalaxyPosition destination = front.GetDestinationPosition();
+    SteerShipPhysics(front, destination, GetSecondSegment());
+    UpdateSegment(front, GetSecondSegment(), &destination);
     if (!segments.IsEmpty())
         RefreshAim(segments.Front());
 }
@@ -685,8 +686,9 @@ bool IMove::IsSegmentReachable(const MoveSegment& segment)
     return RequestPath(segment.target, false, true) == MoveRequestStatus::Allowed;
 }
 
-void IMove::UpdateSegment(MoveSegment& segment, const MoveSegment* next, bool isStart)
+void IMove::UpdateSegment(MoveSegment& segment, const MoveSegment* next, const GalaxyPosition* startDestination)
 {
+    const bool isStart = startDestination != nullptr;
     if (segment.done)
         return;
     if (!IsSegmentReachable(segment))
@@ -695,7 +697,8 @@ void IMove::UpdateSegment(MoveSegment& segment, const MoveSegment* next, bool is
         return;
     }
 
-    const GalaxyPosition destination = isStart ? segment.GetDestinationPosition() : GetAimedDestination(segment);
+    // Steering the ship and asking for its path change nothing that the start's destination was found from.
+    const GalaxyPosition destination = isStart ? *startDestination : GetAimedDestination(segment);
     if (owner.Answers(EntityInterface::ISquad))
     {
         segment.done =

@@ -229,9 +229,9 @@ public:
 private:
     MoveSegment MakeSegment() const;
 
-    /// One update of one leg; `isStart` for the one that it gets as it comes to the front. Every other update follows
-    /// a refresh of the leg's aim.
-    void UpdateSegment(MoveSegment& segment, const MoveSegment* next, bool isStart);
+    /// One update of one leg; `startDestination` for the one that it gets as it comes to the front, where the leg
+    /// was just found to lead. Every other update follows a refresh of the leg's aim.
+    void UpdateSegment(MoveSegment& segment, const MoveSegment* next, const GalaxyPosition* startDestination);
     bool IsSegmentReachable(const MoveSegment& segment);
     void RefreshAim(MoveSegment& segment) const;
 
