@@ -234,7 +234,11 @@ std::optional<GalaxyPosition> IAttacker::GetRangeOrigin() const
 
 bool IAttacker::IsTargetWithinRange(float range, Entity& target) const
 {
-    const std::optional<GalaxyPosition> origin = GetRangeOrigin();
+    return IsTargetWithinRangeFrom(GetRangeOrigin(), range, target);
+}
+
+bool IAttacker::IsTargetWithinRangeFrom(const std::optional<GalaxyPosition>& origin, float range, Entity& target) const
+{
     const GalaxyPosition* position = GetPositionOf(target);
     if (!origin || !position)
         return false;
@@ -612,12 +616,14 @@ Entity* IAttacker::ChooseBestTarget(const EntityList& candidates, EntityList* in
     CandidateGroup other;
     const bool antiFighter = CanEntityAttackFighters(owner);
     const float weaponRange = GetWeaponRange();
+    // Weighing the candidates moves nothing that the range is measured from.
+    const std::optional<GalaxyPosition> origin = ignoreRange || candidates.IsEmpty() ? std::nullopt : GetRangeOrigin();
 
     for (Entity* candidate : candidates)
     {
         if (CanAttackTarget(candidate) != CanAttackTargetStatus::Allowed)
             continue;
-        if (!ignoreRange && (!IsTargetWithinRange(weaponRange, *candidate) || IsEntityDoomed(*candidate)))
+        if (!ignoreRange && (!IsTargetWithinRangeFrom(origin, weaponRange, *candidate) || IsEntityDoomed(*candidate)))
             continue;
 
         const float distance = GetDistanceBetweenEntities(owner, *candidate);

@@ -163,6 +163,7 @@ private:
 
     int GetOwnerPlayerIndex() const;
     std::optional<GalaxyPosition> GetRangeOrigin() const;
+    bool IsTargetWithinRangeFrom(const std::optional<GalaxyPosition>& origin, float range, Entity& target) const;
     bool IsAutomaticModeOn() const;
     float GetReevaluationInterval() const;
     void ClearUserTarget();
