@@ -797,8 +797,7 @@ void IShipPhysics::AlignWithSquadOwner(const Vector3& direction, float dt, const
 {
     Entity* carrier = GetSquadOwner();
     if (carrier)
-        RotateTowardOrientation(Matrix33::FromForwardAndUp(direction, carrier->GetISpatial()->GetBasis().rotation.up),
-                                dt, basis);
+        RotateTowardOrientation(alignment.For(direction, carrier->GetISpatial()->GetBasis().rotation.up), dt, basis);
 }
 
 void IShipPhysics::UpdateFighterSteering(float dt, GalaxyBasis& basis, float mass, bool linearEnabled,

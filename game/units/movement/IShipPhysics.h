@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/foundation/coordinates/GalaxyPosition.h"
+#include "engine/foundation/math/KeptForwardAndUp.h"
 #include "engine/foundation/math/Matrix33.h"
 #include "engine/foundation/math/Vector3.h"
 #include "engine/foundation/records/Record.h"
@@ -295,6 +296,10 @@ private:
     bool doneAngular = true;
     bool restrictMaxSpeedLinear = false;
     float maxSpeedLinearRestriction = 0.0f;
+
+    /// The orientation that a craft aligns with, along its heading and its carrier's up, which mostly hold from one
+    /// pass to the next. Not saved, as it follows from what is.
+    KeptForwardAndUp alignment;
 };
 
 /// True without ship physics, or when its definition gives it forward or sideways thrust.
