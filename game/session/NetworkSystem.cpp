@@ -129,6 +129,8 @@ void NetworkSystem::Shutdown()
 {
     gameClient.Disconnect();
     gameServer.Stop();
+    // The program hangs up on the lobby itself; nothing was lost.
+    session.lobbyDisconnectExpected = true;
     lobbyClient.Disconnect();
 }
 

@@ -94,6 +94,7 @@ tell NOXLobbyScreen/channelPlayerNameList
                       HasSubstr("NOXLobbyScreen/NOXChatReceivedList: shown, enabled: \"Joined channel General as "
                                 "Ada.\", \"Bob: Anyone up for a four-player map?\"\n"),
                       HasSubstr("NOXLobbyScreen/channelPlayerNameList: shown, enabled: \"Ada\", \"Bob\"\n")));
+    EXPECT_EQ(user->GetErrors(), "") << "the program hung up on the lobby as it ended, and lost nothing";
     EXPECT_EQ(lobby.WaitForExit(), 0) << "the user hung up: " << lobby.GetErrors();
 }
 
