@@ -11,7 +11,6 @@
 #include "game/units/movement/IRigidBodyDefinition.h"
 
 #include <bit>
-#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <limits>
@@ -49,16 +48,23 @@ bool HaveSameBits(const T& a, const T& b)
     return std::memcmp(&a, &b, sizeof(T)) == 0;
 }
 
+/// From +0 up to the positive `bound`: the bits of such floats are ordered as they are, and those of -0, of every
+/// negative number and of every NaN lie beyond.
+bool LiesFromZeroTo(float value, float bound)
+{
+    return std::bit_cast<std::uint32_t>(value) <= std::bit_cast<std::uint32_t>(bound);
+}
+
 /// Finite and without a sign: a product of +0 with it is +0.
 bool KeepsZeroPositive(float factor)
 {
-    return !std::signbit(factor) && factor <= std::numeric_limits<float>::max();
+    return LiesFromZeroTo(factor, std::numeric_limits<float>::max());
 }
 
 /// Adding +0 to the coordinate and normalising it leave its bits.
 bool IsSettled(float coordinate)
 {
-    return !std::signbit(coordinate) && coordinate <= GalaxyPosition::sectorSize;
+    return LiesFromZeroTo(coordinate, GalaxyPosition::sectorSize);
 }
 
 } // namespace
