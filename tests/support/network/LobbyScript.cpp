@@ -8,6 +8,7 @@
 #include <functional>
 #include <iterator>
 #include <map>
+#include <span>
 #include <stdexcept>
 #include <utility>
 
@@ -95,7 +96,7 @@ std::string CountWords(std::size_t count)
 class LineWords
 {
 public:
-    LineWords(std::vector<std::string> words, std::initializer_list<std::string_view> keys) : words(std::move(words))
+    LineWords(std::vector<std::string> words, std::span<const std::string_view> keys) : words(std::move(words))
     {
         while (this->words.size() > 1 && IsKeyed(this->words.back(), keys))
         {
@@ -106,13 +107,13 @@ public:
         }
     }
 
-    /// Exactly that many words in order, or at least one where the count is unbounded.
-    void Expect(std::size_t count, bool isUnbounded = false) const
+    /// Exactly that many words in order, or at least that many for a list.
+    void Expect(std::size_t count, bool isList) const
     {
         const std::size_t given = words.size() - 1;
-        if (isUnbounded ? given < count : given != count)
-            throw ScriptError(words.front() + " takes " + (isUnbounded ? "at least " : "") + CountWords(count) +
-                              ", not " + std::to_string(given));
+        if (isList ? given < count : given != count)
+            throw ScriptError(words.front() + " takes " + (isList ? "at least " : "") + CountWords(count) + ", not " +
+                              std::to_string(given));
     }
 
     const std::string& operator[](std::size_t index) const { return words[index + 1]; }
@@ -126,7 +127,7 @@ public:
     }
 
 private:
-    static bool IsKeyed(const std::string& word, std::initializer_list<std::string_view> keys)
+    static bool IsKeyed(const std::string& word, std::span<const std::string_view> keys)
     {
         const std::string_view key = std::string_view(word).substr(0, word.find('='));
         return std::ranges::find(keys, key) != keys.end();
@@ -135,6 +136,16 @@ private:
     std::vector<std::string> words;
     std::map<std::string, std::string, std::less<>> keyed;
 };
+
+/// A message for each of the words from the first on, silently but for the last.
+template<class Make>
+std::vector<RawBytes> MakeList(const LineWords& words, std::size_t first, Make make)
+{
+    std::vector<RawBytes> messages;
+    for (std::size_t index = first; index < words.GetCount(); ++index)
+        messages.push_back(make(ToUtf16(words[index]), index + 1 == words.GetCount() ? added : addedSilently));
+    return messages;
+}
 
 /// Reads the lines in order into the steps.
 class ScriptReader
@@ -153,8 +164,27 @@ private:
     void Tell(std::vector<RawBytes> messages) { steps.push_back({.line = line, .messages = std::move(messages)}); }
     void Await(int kind) { steps.push_back({.line = line, .awaitedRequestKind = kind}); }
 
+    /// A command of the script, and the words that it takes in order: at least that many for a list.
+    struct Command
+    {
+        std::string_view name;
+        std::size_t wordCount = 0;
+        bool isList = false;
+        std::vector<std::string_view> keys;
+        void (ScriptReader::*read)(const LineWords& words) = nullptr;
+    };
+    static const Command commands[];
+
+    void ReadLogin(const LineWords& words);
+    void ReadWaitFor(const LineWords& words) { Await(FindNumber(requestKinds, words[0], "request")); }
+    void ReadSelectedPlayer(const LineWords& words) { Tell({SelectedPlayer(ToUtf16(words[0]))}); }
+    void ReadFriends(const LineWords& words) { Tell(MakeList(words, 0, FriendListChange)); }
+    void ReadChannel(const LineWords& words);
     void ReadPlayer(const LineWords& words);
+    void ReadChat(const LineWords& words);
+    void ReadStatus(const LineWords& words);
     void ReadGame(const LineWords& words);
+    void ReadHostAnswer(const LineWords& words) { Tell({HostAnswer(ReadNumber(words[0]), false)}); }
     void EndGameList();
 
     /// Where the texts of the records live while the list of games is read.
@@ -167,87 +197,64 @@ private:
     int gameListLine = 0;
 };
 
-/// A message for each of the words from the first on, silently but for the last.
-template<class Make>
-std::vector<RawBytes> MakeList(const LineWords& words, std::size_t first, Make make)
-{
-    std::vector<RawBytes> messages;
-    for (std::size_t index = first; index < words.GetCount(); ++index)
-        messages.push_back(make(ToUtf16(words[index]), index + 1 == words.GetCount() ? added : addedSilently));
-    return messages;
-}
+const ScriptReader::Command ScriptReader::commands[] = {
+    {"login", 1, true, {}, &ScriptReader::ReadLogin},
+    {"wait-for", 1, false, {}, &ScriptReader::ReadWaitFor},
+    {"selected-player", 1, false, {}, &ScriptReader::ReadSelectedPlayer},
+    {"friends", 1, true, {}, &ScriptReader::ReadFriends},
+    {"channel", 1, true, {}, &ScriptReader::ReadChannel},
+    {"player", 1, false, {"channel", "game", "latency"}, &ScriptReader::ReadPlayer},
+    {"chat", 3, false, {}, &ScriptReader::ReadChat},
+    {"status", 4, false, {}, &ScriptReader::ReadStatus},
+    {"game",
+     1,
+     false,
+     {"scenario", "password", "saved", "host-option", "humans", "computers", "open", "options"},
+     &ScriptReader::ReadGame},
+    {"host-answer", 1, false, {}, &ScriptReader::ReadHostAnswer},
+};
 
 void ScriptReader::Read(int lineNumber, std::vector<std::string> lineWords)
 {
-    const std::string command = lineWords.front();
-    if (command != "game")
+    const std::string name = lineWords.front();
+    const auto command = std::ranges::find(commands, name, &Command::name);
+    if (command == std::end(commands))
+        throw ScriptError("there is no command \"" + name + "\"");
+    if (command->read != &ScriptReader::ReadGame)
         EndGameList();
     line = lineNumber;
-    if (command == "login")
-    {
-        const LineWords words(std::move(lineWords), {});
-        words.Expect(1, true);
-        Await(FindNumber(requestKinds, "login", "request"));
-        std::vector<RawBytes> messages = {LoginAnswer(0)};
-        std::ranges::move(MakeList(words, 0, PlayerListChange), std::back_inserter(messages));
-        Tell(std::move(messages));
-    }
-    else if (command == "wait-for")
-    {
-        const LineWords words(std::move(lineWords), {});
-        words.Expect(1);
-        Await(FindNumber(requestKinds, words[0], "request"));
-    }
-    else if (command == "selected-player")
-    {
-        const LineWords words(std::move(lineWords), {});
-        words.Expect(1);
-        Tell({SelectedPlayer(ToUtf16(words[0]))});
-    }
-    else if (command == "friends")
-    {
-        const LineWords words(std::move(lineWords), {});
-        words.Expect(1, true);
-        Tell(MakeList(words, 0, FriendListChange));
-    }
-    else if (command == "channel")
-    {
-        const LineWords words(std::move(lineWords), {});
-        words.Expect(1, true);
-        std::vector<RawBytes> messages = {ChannelJoined(ToUtf16(words[0]))};
-        std::ranges::move(MakeList(words, 1, ChannelMemberChange), std::back_inserter(messages));
-        Tell(std::move(messages));
-    }
-    else if (command == "player")
-        ReadPlayer(LineWords(std::move(lineWords), {"channel", "game", "latency"}));
-    else if (command == "chat")
-    {
-        const LineWords words(std::move(lineWords), {});
-        words.Expect(3);
-        Tell({ChatLine(ToUtf16(words[1]), ToUtf16(words[2]), FindNumber(chatKinds, words[0], "kind of chat"))});
-    }
-    else if (command == "status")
-    {
-        const LineWords words(std::move(lineWords), {});
-        words.Expect(4);
-        Tell({Status(ReadNumber(words[0]), ReadNumber(words[1]), ReadNumber(words[2]), ReadNumber(words[3]))});
-    }
-    else if (command == "game")
-        ReadGame(LineWords(std::move(lineWords),
-                           {"scenario", "password", "saved", "host-option", "humans", "computers", "open", "options"}));
-    else if (command == "host-answer")
-    {
-        const LineWords words(std::move(lineWords), {});
-        words.Expect(1);
-        Tell({HostAnswer(ReadNumber(words[0]), false)});
-    }
-    else
-        throw ScriptError("there is no command \"" + command + "\"");
+    const LineWords words(std::move(lineWords), command->keys);
+    words.Expect(command->wordCount, command->isList);
+    (this->*command->read)(words);
+}
+
+void ScriptReader::ReadLogin(const LineWords& words)
+{
+    Await(FindNumber(requestKinds, "login", "request"));
+    std::vector<RawBytes> messages = {LoginAnswer(0)};
+    std::ranges::move(MakeList(words, 0, PlayerListChange), std::back_inserter(messages));
+    Tell(std::move(messages));
+}
+
+void ScriptReader::ReadChannel(const LineWords& words)
+{
+    std::vector<RawBytes> messages = {ChannelJoined(ToUtf16(words[0]))};
+    std::ranges::move(MakeList(words, 1, ChannelMemberChange), std::back_inserter(messages));
+    Tell(std::move(messages));
+}
+
+void ScriptReader::ReadChat(const LineWords& words)
+{
+    Tell({ChatLine(ToUtf16(words[1]), ToUtf16(words[2]), FindNumber(chatKinds, words[0], "kind of chat"))});
+}
+
+void ScriptReader::ReadStatus(const LineWords& words)
+{
+    Tell({Status(ReadNumber(words[0]), ReadNumber(words[1]), ReadNumber(words[2]), ReadNumber(words[3]))});
 }
 
 void ScriptReader::ReadPlayer(const LineWords& words)
 {
-    words.Expect(1);
     const std::u16string name = ToUtf16(words[0]);
     const std::u16string channel = ToUtf16(words.Get("channel"));
     const std::u16string gameName = ToUtf16(words.Get("game"));
@@ -257,7 +264,6 @@ void ScriptReader::ReadPlayer(const LineWords& words)
 
 void ScriptReader::ReadGame(const LineWords& words)
 {
-    words.Expect(1);
     if (games.empty())
         gameListLine = line;
     Game game{.name = Keep(words[0]),
