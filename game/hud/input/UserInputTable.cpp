@@ -2,6 +2,7 @@
 
 #include "engine/foundation/records/Enum.h"
 #include "game/hud/actions/UserInputGrid.h"
+#include "game/hud/interface/CommandOrders.h"
 
 #include <algorithm>
 #include <iterator>
@@ -103,6 +104,7 @@ constexpr UserInputInfo userInputs[] = {
     Action(TogglePaused, "ActionTogglePaused", Category::Globals, u"TOGGLEPAUSED")
         .Offered()
         .Watching()
+        .Orders(&CommandOrders::TogglePaused)
         .Bound(Key::Pause),
     Action(IncreaseGameSpeed, "ActionIncreaseGameSpeed", Category::Globals, u"INCREASEGAMESPEED").Bound(Key::Equals),
     Action(DecreaseGameSpeed, "ActionDecreaseGameSpeed", Category::Globals, u"DECREASEGAMESPEED").Bound(Key::Minus),
@@ -341,6 +343,7 @@ constexpr UserInputInfo userInputs[] = {
         .CardRows(CardRows::AutoAttackState),
     Action(ChangeAutoAttackRange, "ACTION_CAPITALSHIP_CHANGEAUTOATTACKRANGE", Category::FleetActions,
            u"CHANGEAUTOATTACKRANGE")
+        .Orders(&CommandOrders::ChangeAutoAttackRange)
         .Icon(B::UserActionIconChangeAutoAttackRange)
         .OnGrid({0, 1})
         .GridIcon(GridIcon::AutoAttackRangeState)
@@ -349,6 +352,7 @@ constexpr UserInputInfo userInputs[] = {
         .KeyLabel(u"IDS_USERINPUTID_MAPPINGLABEL_CHANGEAUTOATTACKRANGE")
         .CardRows(CardRows::AutoAttackRangeState),
     Action(ChangeCohesionRange, "ACTION_FLEET_CHANGECOHESIONRANGE", Category::FleetActions, u"CHANGECOHESIONRANGE")
+        .Orders(&CommandOrders::ChangeCohesionRange)
         .Icon(B::UserActionIconChangeCohesionRange)
         .OnGrid({1, 1})
         .GridIcon(GridIcon::CohesionRangeState)
@@ -357,6 +361,7 @@ constexpr UserInputInfo userInputs[] = {
         .KeyLabel(u"IDS_USERINPUTID_MAPPINGLABEL_CHANGECOHESIONRANGE")
         .CardRows(CardRows::CohesionRangeState),
     Action(ToggleAutoAttack, "ACTION_CAPITALSHIP_TOGGLEAUTOATTACK", Category::CoreActions, u"TOGGLEAUTOATTACK")
+        .Orders(&CommandOrders::ToggleAutoAttack)
         .KeyLabel(u"IDS_USERINPUTID_MAPPINGLABEL_TOGGLEAUTOATTACK"),
     Action(Move, "ACTION_CAPITALSHIP_MOVE", Category::CoreActions, u"MOVE")
         .AnyModifiers()
@@ -367,57 +372,71 @@ constexpr UserInputInfo userInputs[] = {
         .CardIcon(CardIcon::GroupMoveState)
         .CardRows(CardRows::GroupMoveState),
     Action(ToggleAutoJoinFleet, "ActionToggleAutoJoinFleet", Category::FleetActions, u"TOGGLEAUTOJOINFLEET")
+        .Orders(&CommandOrders::ToggleAutoJoinFleet)
         .KeyLabel(u"IDS_USERINPUTID_MAPPINGLABEL_TOGGLEAUTOJOINFLEET"),
     Action(ToggleGroupHyperspaceShortCut, "ActionToggleGroupHyperspaceShortCut", Category::CoreActions,
            u"TOGGLEGROUPHYPERSPACE")
+        .Orders(&CommandOrders::ToggleGroupHyperspace)
         .KeyLabel(u"IDS_USERINPUTID_MAPPINGLABEL_TOGGLEGROUPHYPERSPACE"),
     Action(CreateFleet, "ActionCreateFleet", Category::FleetActions, u"CREATEFLEET")
+        .Orders(&CommandOrders::CreateFleet)
         .Icon(B::UserActionIconCreateFleet)
         .OnGrid({3, 1}, ToggleAutoJoinFleet)
         .Card(u"IDS_InfoCardCreateFleetName", u"IDS_InfoCardCreateFleetDescription")
         .Bound(Key::F, shift),
     Action(DisbandFleet, "ActionDisbandFleet", Category::FleetActions, u"DISBANDFLEET")
+        .Orders(&CommandOrders::DisbandFleet)
         .Icon(B::UserActionIconDisbandFleet)
         .OnGrid({2, 1})
         .Card(u"IDS_InfoCardDisbandFleetName", u"IDS_InfoCardDisbandFleetDescription"),
     Action(Retreat, "ActionRetreat", Category::FleetActions, u"RETREAT")
+        .Orders(&CommandOrders::Retreat)
         .Icon(B::UserActionIconRetreat)
         .OnGrid({3, 0})
         .Card(u"IDS_InfoCardRetreatName", u"IDS_InfoCardRetreatDescription")
         .Bound(Key::R, shift),
     Action(Stop, "ACTION_CAPITALSHIP_STOP", Category::CoreActions, u"STOP")
         .AnyModifiers()
+        .Orders(&CommandOrders::Stop)
         .Icon(B::UserActionIconStop)
         .OnGrid({1, 1})
         .Card(u"IDS_INFOCARD_CAPITALSHIPSTOP_NAME", u"IDS_INFOCARD_CAPITALSHIPSTOP_DESCRIPTION"),
     Action(UseAbility0, "ACTION_CAPITALSHIP_ABILITY_0", Category::CoreActions, u"USEABILITY0")
         .In(Family::UseAbility, 0)
         .AnyModifiers()
+        .Orders(&CommandOrders::UseAbility)
         .OnGrid({0, 0}, ToggleAutoCastAbility0),
     Action(UseAbility1, "ACTION_CAPITALSHIP_ABILITY_1", Category::CoreActions, u"USEABILITY1")
         .In(Family::UseAbility, 1)
         .AnyModifiers()
+        .Orders(&CommandOrders::UseAbility)
         .OnGrid({1, 0}, ToggleAutoCastAbility1),
     Action(UseAbility2, "ACTION_CAPITALSHIP_ABILITY_2", Category::CoreActions, u"USEABILITY2")
         .In(Family::UseAbility, 2)
         .AnyModifiers()
+        .Orders(&CommandOrders::UseAbility)
         .OnGrid({2, 0}, ToggleAutoCastAbility2),
     Action(UseAbility3, "ACTION_CAPITALSHIP_ABILITY_3", Category::CoreActions, u"USEABILITY3")
         .In(Family::UseAbility, 3)
         .AnyModifiers()
+        .Orders(&CommandOrders::UseAbility)
         .OnGrid({3, 0}, ToggleAutoCastAbility3),
     Action(ToggleAutoCastAbility0, "ACTION_CAPITALSHIP_ABILITY_TOGGLEAUTOCAST_0", Category::CoreActions,
            u"TOGGLEAUTOCASTABILITY0")
-        .In(Family::AutoCastAbility, 0),
+        .In(Family::AutoCastAbility, 0)
+        .Orders(&CommandOrders::ToggleAutoCast),
     Action(ToggleAutoCastAbility1, "ACTION_CAPITALSHIP_ABILITY_TOGGLEAUTOCAST_1", Category::CoreActions,
            u"TOGGLEAUTOCASTABILITY1")
-        .In(Family::AutoCastAbility, 1),
+        .In(Family::AutoCastAbility, 1)
+        .Orders(&CommandOrders::ToggleAutoCast),
     Action(ToggleAutoCastAbility2, "ACTION_CAPITALSHIP_ABILITY_TOGGLEAUTOCAST_2", Category::CoreActions,
            u"TOGGLEAUTOCASTABILITY2")
-        .In(Family::AutoCastAbility, 2),
+        .In(Family::AutoCastAbility, 2)
+        .Orders(&CommandOrders::ToggleAutoCast),
     Action(ToggleAutoCastAbility3, "ACTION_CAPITALSHIP_ABILITY_TOGGLEAUTOCAST_3", Category::CoreActions,
            u"TOGGLEAUTOCASTABILITY3")
-        .In(Family::AutoCastAbility, 3),
+        .In(Family::AutoCastAbility, 3)
+        .Orders(&CommandOrders::ToggleAutoCast),
     Action(UpgradeAbility0, "ACTION_CAPITALSHIP_ABILITY_UPGRADE_0", Category::CapitalShipActions, u"UPGRADEABILITY0")
         .In(Family::UpgradeAbility, 0)
         .OnGrid({0, 0}),
@@ -444,6 +463,7 @@ constexpr UserInputInfo userInputs[] = {
         .In(Family::RemoveSquad, 1),
     Action(SquadOwnerLaunchAll0, "ActionSquadOwnerLaunchAll0", Category::SquadActions, u"LAUNCHALLSQUADS0")
         .In(Family::LaunchAllSquads, 0)
+        .Orders(&CommandOrders::LaunchAllSquads)
         .OnGrid({0, 1})
         .Card(u"IDS_INFOCARD_SQUADOWNERLAUNCHALL_NAME", u"IDS_INFOCARD_SQUADOWNERLAUNCHALL_DESC")
         .KeyLabel(u"IDS_USERINPUTID_MAPPINGLABEL_LAUNCHALLSQUADS")
@@ -451,12 +471,14 @@ constexpr UserInputInfo userInputs[] = {
         .CardRows(CardRows::SquadsAboard),
     Action(SquadOwnerLaunchAll1, "ActionSquadOwnerLaunchAll1", Category::SquadActions, u"LAUNCHALLSQUADS1")
         .In(Family::LaunchAllSquads, 1)
+        .Orders(&CommandOrders::LaunchAllSquads)
         .OnGrid({1, 1})
         .Card(u"IDS_INFOCARD_SQUADOWNERLAUNCHALL_NAME", u"IDS_INFOCARD_SQUADOWNERLAUNCHALL_DESC")
         .CardIcon(CardIcon::OwnerSquadsLaunch)
         .CardRows(CardRows::SquadsAboard),
     Action(SquadOwnerDockAll0, "ActionSquadOwnerDockAll0", Category::SquadActions, u"DOCKALLSQUADS0")
         .In(Family::DockAllSquads, 0)
+        .Orders(&CommandOrders::DockAllSquads)
         .OnGrid({0, 1})
         .Card(u"IDS_INFOCARD_SQUADOWNERDOCKALL_NAME", u"IDS_INFOCARD_SQUADOWNERDOCKALL_DESC")
         .KeyLabel(u"IDS_USERINPUTID_MAPPINGLABEL_DOCKALLSQUADS")
@@ -464,23 +486,27 @@ constexpr UserInputInfo userInputs[] = {
         .CardRows(CardRows::SquadsAboard),
     Action(SquadOwnerDockAll1, "ActionSquadOwnerDockAll1", Category::SquadActions, u"DOCKALLSQUADS1")
         .In(Family::DockAllSquads, 1)
+        .Orders(&CommandOrders::DockAllSquads)
         .OnGrid({1, 1})
         .Card(u"IDS_INFOCARD_SQUADOWNERDOCKALL_NAME", u"IDS_INFOCARD_SQUADOWNERDOCKALL_DESC")
         .CardIcon(CardIcon::OwnerSquadsDock)
         .CardRows(CardRows::SquadsAboard),
     Action(SquadDock, "ActionSquadDock", Category::SquadActions, u"DOCK")
+        .Orders(&CommandOrders::DockSquad)
         .OnGrid(closeCell)
         .GridIcon(GridIcon::SquadDock)
         .Card(u"IDS_INFOCARD_SQUADDOCK_NAME", u"IDS_INFOCARD_SQUADDOCK_DESC")
         .KeyLabel(u"IDS_USERINPUTID_MAPPINGLABEL_DOCK")
         .CardIcon(CardIcon::SquadDock),
     Action(SquadLaunch, "ActionSquadLaunch", Category::SquadActions, u"LAUNCH")
+        .Orders(&CommandOrders::LaunchSquad)
         .OnGrid(closeCell)
         .GridIcon(GridIcon::SquadLaunch)
         .Card(u"IDS_INFOCARD_SQUADLAUNCH_NAME", u"IDS_INFOCARD_SQUADLAUNCH_DESC")
         .KeyLabel(u"IDS_USERINPUTID_MAPPINGLABEL_LAUNCH")
         .CardIcon(CardIcon::SquadLaunch),
     Action(ToggleScuttle, "ActionToggleScuttle", Category::CoreActions, u"TOGGLESCUTTLE")
+        .Orders(&CommandOrders::ToggleScuttle)
         .Icon(B::UserActionIconToggleScuttle)
         .Card(u"IDS_INFOCARD_TOGGLESCUTTLE_NAME", u"IDS_INFOCARD_TOGGLESCUTTLE_DESC")
         .KeyLabel(u"IDS_USERINPUTID_MAPPINGLABEL_TOGGLESCUTTLE")

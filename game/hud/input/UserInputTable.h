@@ -147,6 +147,12 @@ enum class UserActionGridIcon
     SquadDock
 };
 
+class CommandOrders;
+struct UserInputInfo;
+
+/// What an action performs as commands for the local player's selection, given its row.
+using UserActionOrder = void (CommandOrders::*)(const UserInputInfo& action);
+
 /// One row of the table.
 struct UserInputInfo
 {
@@ -166,6 +172,7 @@ struct UserInputInfo
     std::optional<ManagementPanel> panel;  ///< The management panel that it shows.
     bool changesPanelOncePerFrame = false; ///< One key bound to a planet panel's opening and closing does only one.
     TargetingMode targeting = TargetingMode::NoTargeting; ///< The mode that it enters, for the next click to aim.
+    UserActionOrder order = nullptr;                      ///< What it commands at once, without a target.
     HUDBrushId icon = HUDBrushId::Invalid; ///< Its picture in the local player's skin, on the grid and its card.
     StringView cardNameId; ///< Its card's title; none for an action whose button shows the card of what it acts on.
     StringView cardDescriptionId;
@@ -205,6 +212,7 @@ struct UserInputInfo
     constexpr UserInputInfo Shows(ManagementPanel newPanel) const { return With(&UserInputInfo::panel, newPanel); }
     constexpr UserInputInfo OncePerFrame() const { return With(&UserInputInfo::changesPanelOncePerFrame, true); }
     constexpr UserInputInfo Targets(TargetingMode mode) const { return With(&UserInputInfo::targeting, mode); }
+    constexpr UserInputInfo Orders(UserActionOrder newOrder) const { return With(&UserInputInfo::order, newOrder); }
     constexpr UserInputInfo Icon(HUDBrushId brush) const { return With(&UserInputInfo::icon, brush); }
     constexpr UserInputInfo Card(StringView nameId, StringView descriptionId) const
     {

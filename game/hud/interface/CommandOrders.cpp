@@ -479,83 +479,11 @@ void CommandOrders::SendPingAllyRequest(Entity* target, bool* outValid, AllyRequ
 
 bool CommandOrders::PerformCommandAction(UserInputID input)
 {
-    using enum UserInputID;
     const UserInputInfo& action = GetUserInputInfo(input);
-    switch (action.family)
-    {
-    case UserActionFamily::UseAbility:
-        UseAbility(action.slot);
-        return true;
-    case UserActionFamily::AutoCastAbility:
-        ToggleAutoCast(action.slot);
-        return true;
-    case UserActionFamily::LaunchAllSquads:
-    case UserActionFamily::DockAllSquads:
-        SendSquadCommand(ActionKind::Squads, action.slot, action.family == UserActionFamily::LaunchAllSquads);
-        return true;
-    default:
-        break;
-    }
-    switch (input)
-    {
-    case ChangeAutoAttackRange:
-        SendForSelection<ChangeAutoAttackRangeCommand>(ActionKind::AutoAttackRange, true);
-        return true;
-    case ChangeCohesionRange:
-        SendForSelection<ChangeCohesionRangeCommand>(ActionKind::CohesionRange, true);
-        return true;
-    case ToggleAutoAttack:
-        SendForSelection<ToggleAutoAttackCommand>(ActionKind::Attack, true);
-        return true;
-    case ToggleAutoJoinFleet:
-        SendForSelection<ToggleAutoJoinFleetCommand>(ActionKind::FleetMember, true);
-        return true;
-    case ToggleGroupHyperspaceShortCut:
-    {
-        SetGroupHyperspaceStateCommand jump;
-        jump.GetEntities() = BuildEntityIdList(GetSelectedEntitiesForAction(selection, ActionKind::FormationMember));
-        jump.SetEnabled(UserInterface::Get().GetGroupHyperspaceState() != SelectionShare::All);
-        commands.SendCommand(jump);
-        return true;
-    }
-    case CreateFleet:
-    {
-        CreateFleetCommand fleet;
-        Entity* leader = selection.GetSubSelectedEntity();
-        fleet.SetLeader(leader ? leader->GetID() : -1);
-        fleet.GetShips() = BuildEntityIdList(GetSelectedEntitiesForAction(selection, ActionKind::FleetMember));
-        commands.SendCommand(fleet);
-        return true;
-    }
-    case DisbandFleet:
-    {
-        DisbandFleetCommand disband;
-        disband.GetShips() = BuildEntityIdList(GetSelectedEntitiesForAction(selection, ActionKind::FleetMember));
-        commands.SendCommand(disband);
-        return true;
-    }
-    case Retreat:
-        SendForSelection<SetShipsRetreatCommand>(ActionKind::AutoAttackRange, false);
-        return true;
-    case UserInputID::Stop:
-        SendForSelection<SetCapitalShipsStopCommand>(ActionKind::Stop, false);
-        UserInterface::Get().SetMode(TargetingMode::NoTargeting);
-        return true;
-    case SquadDock:
-        SendSquadCommand(ActionKind::SquadEntity, -1, false);
-        return true;
-    case SquadLaunch:
-        SendSquadCommand(ActionKind::SquadEntity, -1, true);
-        return true;
-    case ToggleScuttle:
-        this->ToggleScuttle();
-        return true;
-    case TogglePaused:
-        this->TogglePaused();
-        return true;
-    default:
+    if (!action.order)
         return purchases.Perform(input) || market.Perform(input);
-    }
+    (this->*action.order)(action);
+    return true;
 }
 
 template<class CommandType>
@@ -581,8 +509,84 @@ void CommandOrders::SendSquadCommand(ActionKind kind, int squadTypeIndex, bool i
     commands.SendCommand(squads);
 }
 
-void CommandOrders::UseAbility(int slot)
+void CommandOrders::LaunchAllSquads(const UserInputInfo& action)
 {
+    SendSquadCommand(ActionKind::Squads, action.slot, true);
+}
+
+void CommandOrders::DockAllSquads(const UserInputInfo& action)
+{
+    SendSquadCommand(ActionKind::Squads, action.slot, false);
+}
+
+void CommandOrders::LaunchSquad(const UserInputInfo& /*action*/)
+{
+    SendSquadCommand(ActionKind::SquadEntity, -1, true);
+}
+
+void CommandOrders::DockSquad(const UserInputInfo& /*action*/)
+{
+    SendSquadCommand(ActionKind::SquadEntity, -1, false);
+}
+
+void CommandOrders::ChangeAutoAttackRange(const UserInputInfo& /*action*/)
+{
+    SendForSelection<ChangeAutoAttackRangeCommand>(ActionKind::AutoAttackRange, true);
+}
+
+void CommandOrders::ChangeCohesionRange(const UserInputInfo& /*action*/)
+{
+    SendForSelection<ChangeCohesionRangeCommand>(ActionKind::CohesionRange, true);
+}
+
+void CommandOrders::ToggleAutoAttack(const UserInputInfo& /*action*/)
+{
+    SendForSelection<ToggleAutoAttackCommand>(ActionKind::Attack, true);
+}
+
+void CommandOrders::ToggleAutoJoinFleet(const UserInputInfo& /*action*/)
+{
+    SendForSelection<ToggleAutoJoinFleetCommand>(ActionKind::FleetMember, true);
+}
+
+void CommandOrders::ToggleGroupHyperspace(const UserInputInfo& /*action*/)
+{
+    SetGroupHyperspaceStateCommand jump;
+    jump.GetEntities() = BuildEntityIdList(GetSelectedEntitiesForAction(selection, ActionKind::FormationMember));
+    jump.SetEnabled(UserInterface::Get().GetGroupHyperspaceState() != SelectionShare::All);
+    commands.SendCommand(jump);
+}
+
+void CommandOrders::CreateFleet(const UserInputInfo& /*action*/)
+{
+    CreateFleetCommand fleet;
+    Entity* leader = selection.GetSubSelectedEntity();
+    fleet.SetLeader(leader ? leader->GetID() : -1);
+    fleet.GetShips() = BuildEntityIdList(GetSelectedEntitiesForAction(selection, ActionKind::FleetMember));
+    commands.SendCommand(fleet);
+}
+
+void CommandOrders::DisbandFleet(const UserInputInfo& /*action*/)
+{
+    DisbandFleetCommand disband;
+    disband.GetShips() = BuildEntityIdList(GetSelectedEntitiesForAction(selection, ActionKind::FleetMember));
+    commands.SendCommand(disband);
+}
+
+void CommandOrders::Retreat(const UserInputInfo& /*action*/)
+{
+    SendForSelection<SetShipsRetreatCommand>(ActionKind::AutoAttackRange, false);
+}
+
+void CommandOrders::Stop(const UserInputInfo& /*action*/)
+{
+    SendForSelection<SetCapitalShipsStopCommand>(ActionKind::Stop, false);
+    UserInterface::Get().SetMode(TargetingMode::NoTargeting);
+}
+
+void CommandOrders::UseAbility(const UserInputInfo& action)
+{
+    const int slot = action.slot;
     Entity* caster = GetEntityForAction(selection, ActionKind::UseAbility);
     const IAbility* ability = caster ? caster->GetIAbilityContainer()->FindAbilityPart(slot) : nullptr;
     if (!ability)
@@ -603,8 +607,9 @@ void CommandOrders::UseAbility(int slot)
     commands.SendCommand(use);
 }
 
-void CommandOrders::ToggleAutoCast(int slot)
+void CommandOrders::ToggleAutoCast(const UserInputInfo& action)
 {
+    const int slot = action.slot;
     Entity* caster = GetEntityForAction(selection, ActionKind::UseAbility);
     const IAbility* ability = caster ? caster->GetIAbilityContainer()->FindAbilityPart(slot) : nullptr;
     if (!ability || !ability->GetDefinition().isAutoCastAvailable)
@@ -621,7 +626,7 @@ void CommandOrders::ToggleAutoCast(int slot)
     commands.SendCommand(autoCast);
 }
 
-void CommandOrders::ToggleScuttle()
+void CommandOrders::ToggleScuttle(const UserInputInfo& /*action*/)
 {
     Entity* ship = GetEntityForAction(selection, ActionKind::Scuttle);
     if (!ship || ship != selection.GetSubSelectedEntity())
@@ -631,7 +636,7 @@ void CommandOrders::ToggleScuttle()
     commands.SendCommand(scuttle);
 }
 
-void CommandOrders::TogglePaused()
+void CommandOrders::TogglePaused(const UserInputInfo& /*action*/)
 {
     // In a network game the host decides; a game of this peer alone pauses at once.
     if (game.IsConnected())

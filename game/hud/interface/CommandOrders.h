@@ -13,6 +13,7 @@ class CommandSystem;
 class Game;
 class GameEventSystem;
 class Selection;
+struct UserInputInfo;
 
 /// The orders of the user interface as the commands that every peer carries out: an attack, a move, an ability, a
 /// module, a rally point or a ping for the local player's selection, each checked first by the rules that the
@@ -25,9 +26,29 @@ public:
     /// Each borrowed, and outlives the orders.
     CommandOrders(Game& game, const Selection& selection);
 
-    /// The actions that command the selected units at once, with no target in the galaxy, and those that buy,
-    /// build and trade.
+    /// The actions that command the selected units at once, with no target in the galaxy, as their rows say, and
+    /// those that buy, build and trade.
     bool PerformCommandAction(UserInputID input) override;
+
+    // What the actions of the table command, each named by the rows that perform it.
+
+    void UseAbility(const UserInputInfo& action);
+    void ToggleAutoCast(const UserInputInfo& action);
+    void LaunchAllSquads(const UserInputInfo& action);
+    void DockAllSquads(const UserInputInfo& action);
+    void LaunchSquad(const UserInputInfo& action);
+    void DockSquad(const UserInputInfo& action);
+    void ChangeAutoAttackRange(const UserInputInfo& action);
+    void ChangeCohesionRange(const UserInputInfo& action);
+    void ToggleAutoAttack(const UserInputInfo& action);
+    void ToggleAutoJoinFleet(const UserInputInfo& action);
+    void ToggleGroupHyperspace(const UserInputInfo& action);
+    void CreateFleet(const UserInputInfo& action);
+    void DisbandFleet(const UserInputInfo& action);
+    void Retreat(const UserInputInfo& action);
+    void Stop(const UserInputInfo& action);
+    void ToggleScuttle(const UserInputInfo& action);
+    void TogglePaused(const UserInputInfo& action);
 
     Entity* ResolveOrderTarget(Entity* target) const override;
 
@@ -70,10 +91,6 @@ private:
     template<class CommandType>
     void SendForSelection(ActionKind kind, bool onlyWhenAny);
     void SendSquadCommand(ActionKind kind, int squadTypeIndex, bool isLaunch);
-    void UseAbility(int slot);
-    void ToggleAutoCast(int slot);
-    void ToggleScuttle();
-    void TogglePaused();
 
     Game& game;
     CommandSystem& commands;
