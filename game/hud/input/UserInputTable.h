@@ -1,8 +1,8 @@
 #pragma once
 
 // The one table of the logical inputs: what each is called, in the bindings file and for the player, where the
-// options list it, who acts on it and how the interface treats it. Behaviour follows from a row, never from an
-// input's place in the enumeration.
+// options list it, who acts on it and how the interface treats it: what an action performs, where the action grid
+// shows it and what its card says. Behaviour follows from a row, never from an input's place in the enumeration.
 
 #include "engine/foundation/math/Point.h"
 #include "engine/foundation/records/Enum.h"
