@@ -1,4 +1,5 @@
 #include "engine/services/StringSystem.h"
+#include "game/hud/actions/UserInputGrid.h"
 #include "game/hud/input/UserInputSystem.h"
 #include "game/hud/input/UserInputTable.h"
 #include "tests/support/EngineTest.h"
@@ -140,6 +141,25 @@ TEST(UserInputTableTest, EachFamilyNumbersItsSlotsInTheOrderOfItsInputs)
     }
 }
 
+TEST(UserInputTableTest, AnActionOnTheGridOrWithACardTitleCanBeShownThere)
+{
+    for (const UserInputID input : EnumValues<UserInputID>())
+    {
+        const UserInputInfo& row = GetUserInputInfo(input);
+        if (row.gridCell)
+        {
+            EXPECT_TRUE(IsUserAction(input)) << row.name;
+            EXPECT_TRUE(UserInputGrid::IsInUse(*row.gridCell)) << row.name;
+            EXPECT_TRUE(row.gridRightClick == UserInputID::Invalid || IsUserAction(row.gridRightClick)) << row.name;
+        }
+        // A title is drawn only with its icon.
+        if (!row.cardNameId.empty() && row.cardIcon == UserActionCardIcon::Own)
+        {
+            EXPECT_NE(row.icon, HUDBrushId::Invalid) << row.name;
+        }
+    }
+}
+
 TEST(UserInputTableTest, NamesTheDevicesAsTheFileDoes)
 {
     EXPECT_EQ(GetInputDeviceName(InputDevice::Invalid), "Invalid");
@@ -157,6 +177,20 @@ TEST_F(UserInputSystemTest, TheGamesStringTableNamesEveryInputAndCategory)
         EXPECT_FALSE(isMissing(GetUserInputDisplayNameId(input))) << GetUserInputName(input);
     for (const UserInputCategory category : EnumValues<UserInputCategory>())
         EXPECT_FALSE(isMissing(GetUserInputCategoryNameId(category))) << int(category);
+}
+
+TEST_F(UserInputSystemTest, TheGamesStringTableHoldsEveryTextOfTheActionsCards)
+{
+    CopyData("data");
+    StringSystem::Get().Load();
+    const auto isMissing = [](StringView id) -> bool { return !id.empty() && !StringSystem::Get().FindStringInfo(id); };
+    for (const UserInputID input : EnumValues<UserInputID>())
+    {
+        const UserInputInfo& row = GetUserInputInfo(input);
+        EXPECT_FALSE(isMissing(row.cardNameId)) << row.name;
+        EXPECT_FALSE(isMissing(row.cardDescriptionId)) << row.name;
+        EXPECT_FALSE(isMissing(GetUserActionKeyLabelId(input))) << row.name;
+    }
 }
 
 TEST_F(UserInputSystemTest, WritesDefaultsOfWhichNoTwoCollide)
