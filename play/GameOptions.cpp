@@ -99,6 +99,20 @@ bool AddAtTick(std::vector<Planned>& list, std::string_view text)
     return planned.has_value();
 }
 
+/// "TICK:ENTITY=NAME", a save that waits from the tick on for the local player to own the entity.
+std::optional<PlannedSave> ParseSaveWhenOwned(std::string_view text)
+{
+    const std::size_t colon = text.find(':');
+    const std::size_t equals = text.find('=');
+    if (colon == std::string_view::npos || equals == std::string_view::npos || equals < colon)
+        return std::nullopt;
+    const std::optional<int> tick = ParseNumber(text.substr(0, colon));
+    const std::string_view owned = text.substr(colon + 1, equals - colon - 1);
+    if (!tick || *tick < 0 || owned.empty() || owned.find(' ') != std::string_view::npos)
+        return std::nullopt;
+    return PlannedSave{*tick, std::string(text.substr(equals + 1)), std::string(owned)};
+}
+
 /// The name of a file in the user's folder of its kind: it names no other folder.
 bool IsFileName(std::string_view name)
 {
@@ -211,6 +225,13 @@ const std::map<std::string_view, TakeValue>& GetValueOptions()
                             std::string_view v) { return TakeCount(o.untilTick, v, 0, GameClock::longestGameTicks); }},
         {"--save-at", [](GameProgramOptions& o,
                          std::string_view v) { return AddAtTick(o.saves, v) && IsFileName(o.saves.back().name); }},
+        {"--save-when-owned",
+         [](GameProgramOptions& o, std::string_view v) {
+             const std::optional<PlannedSave> save = ParseSaveWhenOwned(v);
+             if (save)
+                 o.saves.push_back(*save);
+             return save && IsFileName(save->name);
+         }},
         {"--record", [](GameProgramOptions& o, std::string_view v) { return TakeFileName(o.recordName, v); }},
         {"--checksum-detail",
          [](GameProgramOptions& o, std::string_view v) { return TakeCount(o.checkSumDetail, v, 0, 3); }},
@@ -294,8 +315,8 @@ std::string CheckSlotsAndTicks(const GameProgramOptions& options)
     for (const PlannedSave& save : options.saves)
     {
         if (options.untilTick && save.tick > *options.untilTick)
-            return "--save-at " + std::to_string(save.tick) + " comes after --until-tick " +
-                   std::to_string(*options.untilTick) + ", where the game stops";
+            return (save.owned.empty() ? "--save-at " : "--save-when-owned ") + std::to_string(save.tick) +
+                   " comes after --until-tick " + std::to_string(*options.untilTick) + ", where the game stops";
     }
     return {};
 }

@@ -25,11 +25,12 @@ struct SlotTeam
     int team = 0;
 };
 
-/// A save to make when the game reaches a tick.
+/// A save to make when the game reaches a tick, or from that tick on when the local player owns what it waits for.
 struct PlannedSave
 {
     int tick = 0;
     std::string name;
+    std::string owned; ///< `home`, or a kind or definition of entity, as a script names it; empty to save at the tick.
 };
 
 /// A line of chat to send to every player when the game reaches a tick.
@@ -59,7 +60,8 @@ enum class FocusKind
 {
     Entity, ///< The planet or unit of an identifier.
     Home,   ///< The home planet of the --focus slot's player.
-    Battle ///< A frigate of the --focus slot's player, where one is given, in the largest battle; kept while it fights.
+    Battle  ///< A frigate of the --focus slot's player, where one is given, in the largest battle beside a planet; kept
+            ///< while it fights.
 };
 
 struct FocusTarget
@@ -181,6 +183,10 @@ inline constexpr std::string_view gameProgramUsage =
     "\t--until-tick N         stop before tick N runs\n"
     "\t--until-victory        stop when one side has won: a team whose players are all that are left\n"
     "\t--save-at N=NAME       save the game as NAME when it reaches tick N\n"
+    "\t--save-when-owned N:ENTITY=NAME\n"
+    "\t                       save the game as NAME at the first tick from N on at which the local player (the\n"
+    "\t                       --focus slot's where no human plays) owns ENTITY, named as a script names it; the run\n"
+    "\t                       fails where the game stops before\n"
     "\t--record NAME          write the game's recording as NAME at the end\n"
     "\t--checksum-detail N    0 none, 1 random stream, 2 positions, 3 everything; unless given, a network game\n"
     "\t                       sums 1 and any other game the setting CalculateCheckSumDetail\n"
@@ -204,9 +210,10 @@ inline constexpr std::string_view gameProgramUsage =
     "\t                       Where no human plays, the view is that player's: it shows what the player has explored\n"
     "\t                       and detects; a window without it shows the first player's view and interface\n"
     "\t--focus-on WHAT        the camera looks at WHAT rather than at --focus's home: home, the --focus slot's home\n"
-    "\t                       planet; battle, a frigate in the largest battle of ships, of the --focus slot's player\n"
-    "\t                       where given, whose picture waits from its tick for a fight that the camera has\n"
-    "\t                       followed for 300 ticks; or an identifier, the planet or unit that has it\n"
+    "\t                       planet; battle, a frigate in the largest battle of ships beside a planet, of the\n"
+    "\t                       --focus slot's player where given, whose picture waits from its tick for a fight\n"
+    "\t                       that the camera has followed for 300 ticks; or an identifier, the planet or unit\n"
+    "\t                       that has it; a unit in a planet's gravity well is seen with the planet behind it\n"
     "\t--distance N           from N units away, rather than from within the planet's gravity well or near the unit\n"
     "A network game:\n"
     "\t--host PORT            host the new game on the port; its human slots after the first wait for players\n"
@@ -230,15 +237,15 @@ inline constexpr std::string_view gameProgramUsage =
     "\t                       a program hosts, searches and joins games on this machine alone. A line of the file\n"
     "\t                       is one of:\n"
     "\t                         click PATH, right-click PATH, click-row PATH ROW, click-on ENTITY, hover PATH,\n"
-    "\t                         hover-at X Y, hover-on ENTITY, drag X Y X Y, type TEXT, press KEY, hold KEY,\n"
-    "\t                         release KEY, frames N, wait-for PATH shown|hidden|enabled|disabled,\n"
+    "\t                         hover-at X Y, hover-on ENTITY, look-at ENTITY, drag X Y X Y, type TEXT, press KEY,\n"
+    "\t                         hold KEY, release KEY, frames N, wait-for PATH shown|hidden|enabled|disabled,\n"
     "\t                         wait-for-text PATH TEXT, wait-for-tick N, tell PATH, picture FILE\n"
     "\t                       PATH names shown windows, each below the one before: Name, Name#N for the Nth from 0,\n"
     "\t                       Name[TEXT] for the one in which TEXT is drawn, joined by '/'; KEY names a key, such\n"
     "\t                       as Enter, Esc or F10, which goes down and up as a keyboard's does, for the windows\n"
     "\t                       and the game's key bindings alike, or stays down from hold to release; ENTITY is the\n"
     "\t                       local player's home, or the first of the player's own entities of a kind or\n"
-    "\t                       definition, such as CapitalShip, that the galaxy view shows; the cursor rests\n"
-    "\t                       where a line leaves it\n";
+    "\t                       definition, such as CapitalShip, that the galaxy view shows, or for look-at, which\n"
+    "\t                       turns the camera to it, the first in space; the cursor rests where a line leaves it\n";
 
 } // namespace Velk

@@ -9,6 +9,7 @@
 #include "engine/media/input/InputState.h"
 #include "engine/ui/windows/MainWindow.h"
 #include "game/entity/Entity.h"
+#include "game/entity/IChild.h"
 #include "game/entity/IPlayerOwned.h"
 #include "game/entity/ISpatial.h"
 #include "game/galaxy/Galaxy.h"
@@ -43,6 +44,13 @@ constexpr std::chrono::milliseconds frameInterval{15};
 
 /// Ships that fight within this many galaxy units of each other fight one battle.
 constexpr float battleRadius = 5000.0f;
+
+/// In a planet's gravity well, where the picture shows the planet beside the battle.
+bool IsBesideAPlanet(Entity& ship)
+{
+    const IChild* child = ship.GetIChild();
+    return child && child->GetPlanet();
+}
 
 /// Fighting a frigate or a capital ship, rather than a planet's defences or whatever else comes in range.
 bool IsFightingAShip(Entity* ship)
@@ -256,7 +264,7 @@ Entity* GamePictures::FindFrigateInBattle()
     {
         const IPlayerOwned* owned = frigate->GetIPlayerOwned();
         const bool isOwnersOwn = !player || (owned && owned->GetPlayerIndex() == ownerIndex);
-        if (frigate->GetEntityType() != EntityType::Frigate || !isOwnersOwn)
+        if (frigate->GetEntityType() != EntityType::Frigate || !isOwnersOwn || !IsBesideAPlanet(*frigate))
             continue;
         const int battleSize = CountFightersAround(*frigate, fighters);
         if (battleSize > chosenBattleSize)
@@ -278,9 +286,9 @@ std::string GamePictures::DescribeMissingFocus() const
     case FocusKind::Home:
         return "the player of slot " + std::to_string(*options.focusSlot) + " has no home";
     case FocusKind::Battle:
-        return options.focusSlot
-                   ? "no frigate of slot " + std::to_string(*options.focusSlot) + "'s player fights a ship"
-                   : "no frigate fights a ship";
+        return options.focusSlot ? "no frigate of slot " + std::to_string(*options.focusSlot) +
+                                       "'s player fights a ship beside a planet"
+                                 : "no frigate fights a ship beside a planet";
     }
     return {};
 }

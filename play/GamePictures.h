@@ -64,7 +64,7 @@ private:
     /// What --focus-on names at this tick, or null.
     Entity* FindFocusEntity();
     /// The frigate that the camera followed while it still fights a ship, or else the frigate that fights in the
-    /// largest battle, the first of the galaxy's list among equals.
+    /// largest battle beside a planet, the first of the galaxy's list among equals.
     Entity* FindFrigateInBattle();
     /// Why there is nothing to look at, for the report.
     std::string DescribeMissingFocus() const;

@@ -41,6 +41,7 @@
 #include "play/InstalledDisplay.h"
 #include "play/NetworkGameScript.h"
 #include "play/NetworkGameStart.h"
+#include "play/PlannedSaves.h"
 #include "play/ProgramOutput.h"
 #include "play/ScriptedUser.h"
 #include "play/Seating.h"
@@ -113,17 +114,6 @@ bool IsFinished(const GameProgramOptions& options, Game& game, const NetworkSyst
     return game.GetRecorder().HasPlaybackRunOut();
 }
 
-/// As a player's save in play: the frame waits only for the state in memory, and the file is written behind it.
-void SaveWhenDue(const GameProgramOptions& options, Game& game)
-{
-    const int tick = GameClock::Get().GetTick();
-    for (const PlannedSave& save : options.saves)
-    {
-        if (save.tick == tick)
-            game.GetSaves().SaveGameInBackground(SavedGameKind::SaveSinglePlayer, ToUtf16(save.name), true);
-    }
-}
-
 /// Each line waits for the saves before it to be whole, so that whoever reads the lines may take a save that the line
 /// after it follows.
 void PrintProgressOfSavedGame(Game& game, const GameProgramReport& report)
@@ -135,7 +125,7 @@ void PrintProgressOfSavedGame(Game& game, const GameProgramReport& report)
 /// Runs the started game to its end, until its window is closed or until the script of a scripted user has ended, with
 /// its lines of progress up to its last tick and the saves that the options ask for; answers how fast it went.
 PlayedTicks RunFrames(const GameProgramOptions& options, Game& game, FrameRunner& frames, const NetworkSystem& network,
-                      GamePictures& pictures, ScriptedUser* user, GameProgramReport& report)
+                      GamePictures& pictures, ScriptedUser* user, GameProgramReport& report, PlannedSaves& saves)
 {
     const GameClock& clock = GameClock::Get();
     const int firstTick = clock.GetTick();
@@ -152,7 +142,7 @@ PlayedTicks RunFrames(const GameProgramOptions& options, Game& game, FrameRunner
     while (!IsFinished(options, game, network) && !frames.IsClosed() && !network.GetMigration().IsGameLost() &&
            !Os::IsInterruptRequested() && !(user && user->IsFinished()))
     {
-        SaveWhenDue(options, game);
+        saves.SaveWhenDue();
         if (user)
             user->BeforePass(game);
         if (isNetworkGame)
@@ -172,7 +162,7 @@ PlayedTicks RunFrames(const GameProgramOptions& options, Game& game, FrameRunner
             pacer.WaitForNextFrame();
     }
     passTimes.SetOn(false);
-    SaveWhenDue(options, game);
+    saves.SaveWhenDue();
     pictures.TakeDuePictures();
 
     const PlayedTicks played{clock.GetTick() - firstTick, double(Clock::Get().GetCounter() - startCounter) * 1e-9};
@@ -411,7 +401,7 @@ bool InstallDisplay(const GameProgramOptions& options, ScriptedUser* user, std::
 
 /// Plays the game that the options start, alone or over the network, to its end, keeps the recording that they ask
 /// for, and ends with the table of its players. False, after a report, when no game started, the game was lost, the
-/// script has failed or a save failed.
+/// script has failed or a save failed or waited in vain.
 bool PlayOptionsGame(const GameProgramOptions& options, Game& game, FrameRunner& frames, NetworkSystem& network,
                      Seating& seating, GamePictures& pictures, ScriptedUser* user)
 {
@@ -422,9 +412,10 @@ bool PlayOptionsGame(const GameProgramOptions& options, Game& game, FrameRunner&
         return false;
     if (!IsNetworkGameAsked(options))
         WatchFocusedPlayer(options, game);
+    PlannedSaves saves(options, game);
     {
         GameProgramReport report(game, options.areAllEventsTold);
-        const PlayedTicks played = RunFrames(options, game, frames, network, pictures, user, report);
+        const PlayedTicks played = RunFrames(options, game, frames, network, pictures, user, report, saves);
         if (network.IsServerRunning())
             WaitForPlayersToLeave(network);
         if (!options.recordName.empty())
@@ -436,9 +427,11 @@ bool PlayOptionsGame(const GameProgramOptions& options, Game& game, FrameRunner&
     const bool hasScriptFailed = user && !user->GetFailure().empty();
     if (hasScriptFailed)
         PrintError("--script " + options.scriptFile + ": " + user->GetFailure());
+    const bool areSavesMade = saves.ReportSavesNotMade();
     game.EndGame(false);
     // Each save that failed, the recordings' too, was told as it failed.
-    return !hasScriptFailed && !network.GetMigration().IsGameLost() && game.GetSaves().GetFailedSaveCount() == 0;
+    return !hasScriptFailed && areSavesMade && !network.GetMigration().IsGameLost() &&
+           game.GetSaves().GetFailedSaveCount() == 0;
 }
 
 /// The program once its options are read: the engine, the devices, the game and its front end, and either the front

@@ -162,6 +162,7 @@ std::string ParseArguments(InputScriptStep& step, std::string_view arguments)
         return arguments.empty() ? "nothing to type or write" : "";
     case Kind::HoverOn:
     case Kind::ClickOn:
+    case Kind::LookAt:
         step.text = arguments;
         return arguments.empty() || arguments.find(' ') != std::string_view::npos ? "not what to point at" : "";
     case Kind::Press:
@@ -208,6 +209,7 @@ ParsedInputScript ParseInputScript(std::string_view script)
                                                               {"hover-at", Kind::HoverAt},
                                                               {"hover-on", Kind::HoverOn},
                                                               {"click-on", Kind::ClickOn},
+                                                              {"look-at", Kind::LookAt},
                                                               {"wait-for", Kind::WaitFor},
                                                               {"frames", Kind::Frames},
                                                               {"wait-for-text", Kind::WaitForText},

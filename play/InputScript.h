@@ -53,6 +53,7 @@ struct InputScriptStep
         HoverAt,     ///< The cursor to the point `to`, where it rests.
         HoverOn,     ///< The cursor to what `text` names, once it is drawn in the galaxy view, where it rests.
         ClickOn,     ///< What `text` names, once it is drawn in the galaxy view.
+        LookAt,      ///< The camera zooms to what `text` names, wherever it is, once the player owns it.
         WaitFor,     ///< Until the window is in `state`.
         WaitForText, ///< Until `text` is drawn in the window's area.
         WaitForTick, ///< Until a game runs and its clock has reached `number`.
@@ -83,14 +84,16 @@ struct ParsedInputScript
 ///
 ///     click PATH                   right-click PATH              click-row PATH ROW            click-on ENTITY
 ///     hover PATH                   hover-at X Y                  hover-on ENTITY               drag X Y X Y
-///     type TEXT                    press KEY                     hold KEY                      release KEY
+///     look-at ENTITY               type TEXT                     press KEY                     hold KEY
+///     release KEY
 ///     wait-for PATH shown|hidden|enabled|disabled                wait-for-text PATH TEXT
 ///     wait-for-tick TICK           frames COUNT                  tell PATH                     picture FILE
 ///
 /// TEXT is the rest of the line; KEY a key's name, such as Enter, Esc or F10, which goes down and up again as a
 /// keyboard's key does, for the windows and the key bindings alike, or stays down from `hold` to `release`. ENTITY is
 /// what the local player owns: `home`, the player's home planet, or an entity's kind or definition, such as
-/// `CapitalShip` or `FrigateTechLight`, the first of them whose middle the galaxy view shows.
+/// `CapitalShip` or `FrigateTechLight`, the first of them whose middle the galaxy view shows, or for `look-at` the
+/// first of them in space.
 ParsedInputScript ParseInputScript(std::string_view script);
 
 } // namespace Velk

@@ -5,16 +5,13 @@
 #include "engine/ui/widgets/lists/ListWindowBase.h"
 #include "engine/ui/windows/MainWindow.h"
 #include "game/entity/Entity.h"
-#include "game/entity/EntityDef.h"
-#include "game/entity/IPlayerOwned.h"
 #include "game/entity/IRender.h"
 #include "game/galaxy/Galaxy.h"
-#include "game/galaxy/systems/PlayerSystem.h"
-#include "game/player/IPlayer.h"
+#include "game/hud/interface/UserInterface.h"
 #include "game/rules/GameClock.h"
-#include "game/rules/LocalPlayer.h"
 #include "game/session/Game.h"
 #include "game/view/scene/CameraSystem.h"
+#include "play/OwnedEntityName.h"
 
 #include <algorithm>
 #include <iterator>
@@ -26,9 +23,6 @@ namespace
 {
 
 using Kind = InputScriptStep::Kind;
-
-/// What a script names the local player's home planet by.
-constexpr std::string_view homeName = "home";
 
 bool IsShadow(const RecordedText& text)
 {
@@ -109,6 +103,8 @@ ScriptedUser::Progress ScriptedUser::Take(const InputScriptStep& step, Game& gam
         return ClickRow(step);
     case Kind::ClickOn:
         return ClickOn(step, game);
+    case Kind::LookAt:
+        return LookAt(step, game);
     case Kind::Hover:
         return Hover(step);
     case Kind::HoverAt:
@@ -262,23 +258,12 @@ std::optional<Point> ScriptedUser::FindOnScreen(const InputScriptStep& step, Gam
 {
     if (!game.IsGameRunning())
         return std::nullopt;
-    const int owner = LocalPlayer::Get().GetIndex();
-    Entity* player = game.GetGalaxy().GetPlayerSystem().FindPlayer(owner);
-    const Entity* home = player ? player->GetIPlayer()->GetHomePlanet() : nullptr;
-    const std::u16string name = ToUtf16(step.text);
-    const EntityType type = FindEnum<EntityType>(name);
-    const auto isNamed = [&](Entity& entity) {
-        if (step.text == homeName)
-            return &entity == home;
-        const IPlayerOwned* owned = entity.GetIPlayerOwned();
-        return owned && owned->GetPlayerIndex() == owner &&
-               (entity.GetEntityType() == type || entity.GetDefinition().GetName().GetName() == name);
-    };
+    const OwnedEntityName named(game.GetGalaxy(), step.text);
     const CameraSystem& cameras = CameraSystem::Get();
     for (Entity* entity : game.GetGalaxy().GetSpatialEntities())
     {
         const IRender* render = entity->GetIRender();
-        if (!render || !isNamed(*entity))
+        if (!render || !named.Names(*entity))
             continue;
         const RenderVisibility& visibility = render->GetVisibility(cameras.GetCameraInfo().GetIndex());
         const Point middle{visibility.screenX, visibility.screenY};
@@ -287,6 +272,15 @@ std::optional<Point> ScriptedUser::FindOnScreen(const InputScriptStep& step, Gam
             return middle;
     }
     return std::nullopt;
+}
+
+ScriptedUser::Progress ScriptedUser::LookAt(const InputScriptStep& step, Game& game)
+{
+    Entity* entity = game.IsGameRunning() ? OwnedEntityName(game.GetGalaxy(), step.text).FindFirst() : nullptr;
+    if (!entity)
+        return Progress::Waiting;
+    UserInterface::Get().ZoomCameraToEntity(entity);
+    return Progress::Done;
 }
 
 Window* ScriptedUser::FindWindow(const WindowPath& path) const
@@ -380,6 +374,8 @@ std::string ScriptedUser::DescribeWaiting(const InputScriptStep& step) const
     case Kind::HoverOn:
     case Kind::ClickOn:
         return "the galaxy view shows no " + step.text + " of the local player" + waited;
+    case Kind::LookAt:
+        return "the local player owns no " + step.text + waited;
     default:
         return step.path.text + " is not as the script waits for it" + waited;
     }

@@ -66,6 +66,7 @@ private:
     Progress ClickOn(const InputScriptStep& step, Game& game);
     Progress Hover(const InputScriptStep& step);
     Progress HoverOn(const InputScriptStep& step, Game& game);
+    Progress LookAt(const InputScriptStep& step, Game& game);
     /// Moves the cursor to the point, then presses and releases the button over it, a pass each.
     Progress ClickAt(Point point, MouseButton button);
     /// Moves the cursor to the first point; then, in one pass, presses there, moves to the other and releases there.

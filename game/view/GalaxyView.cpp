@@ -52,6 +52,10 @@ constexpr double nearbyViewRadii = 30.0;
 constexpr float acrossViewPitch = 15.0f * radiansPerDegree;
 constexpr float acrossViewTurnFromStar = 140.0f * radiansPerDegree;
 
+/// Radians: a unit in a planet's gravity well is seen with the planet behind it, turned aside so that the unit does not
+/// hide the planet, toward the side away from the star, whose light then falls on the face that is seen.
+constexpr float besideViewTurnFromPlanet = 24.0f * radiansPerDegree;
+
 /// Radians: over a home the eye looks down a little more steeply, turned from the nearest planet that its player has
 /// explored toward the star, so that the neighbours, the lanes to them and the star rise beside the home rather than
 /// behind it.
@@ -85,6 +89,21 @@ Vector3 GetAcrossViewDirection(Entity& body, Entity& star, const Vector3& up)
     const Vector3 toStar = GalaxyPosition::GetVectorTo(GetPosition(body), GetPosition(star));
     const Vector3 along = (toStar - up * Vector3::DotProduct(toStar, up)).GetDirection();
     return GetViewDirection(along * Matrix33::FromAxisAngle(up, acrossViewTurnFromStar), up, acrossViewPitch);
+}
+
+/// Toward the planet along the plane, turned aside away from its star, and tipped down.
+Vector3 GetBesideViewDirection(Entity& unit, Entity& planet, const Vector3& up)
+{
+    const Vector3 toPlanet = GalaxyPosition::GetVectorTo(GetPosition(unit), GetPosition(planet));
+    Vector3 way = toPlanet * Matrix33::FromAxisAngle(up, besideViewTurnFromPlanet);
+    if (const IChild* child = planet.GetIChild(); child && child->GetStar())
+    {
+        const Vector3 toStar = GalaxyPosition::GetVectorTo(GetPosition(planet), GetPosition(*child->GetStar()));
+        const Vector3 otherWay = toPlanet * Matrix33::FromAxisAngle(up, -besideViewTurnFromPlanet);
+        if (Vector3::DotProduct(otherWay.GetDirection(), toStar) < Vector3::DotProduct(way.GetDirection(), toStar))
+            way = otherWay;
+    }
+    return GetViewDirection(way, up, acrossViewPitch);
 }
 
 /// The nearest other planet of the home's system that the local player has explored; null for none.
@@ -230,9 +249,12 @@ bool GalaxyView::LookAcross(Entity& entity, std::optional<float> distance)
     if (!distance || !LookFrom(entity, *distance))
         return false;
     CameraController& controller = GetMainCamera().GetController();
-    if (const IChild* child = entity.GetIChild(); child && child->GetStar())
-        controller.LookAlong(
-            GetAcrossViewDirection(entity, *child->GetStar(), controller.GetTargetBasis().rotation.up));
+    const Vector3& up = controller.GetTargetBasis().rotation.up;
+    const IChild* child = entity.GetIChild();
+    if (Entity* planet = child && !entity.GetIOrbitBody() ? child->GetPlanet() : nullptr)
+        controller.LookAlong(GetBesideViewDirection(entity, *planet, up));
+    else if (child && child->GetStar())
+        controller.LookAlong(GetAcrossViewDirection(entity, *child->GetStar(), up));
     return true;
 }
 

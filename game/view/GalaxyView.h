@@ -39,7 +39,8 @@ public:
 
     /// The camera at once inside the gravity well of an orbit body, or near any other entity in space, or at the
     /// distance given, a little above the plane of its star, with the star behind the eye to one side, lighting what
-    /// is seen: the view of the game's pictures. False for an entity that is nowhere in space.
+    /// is seen: the view of the game's pictures. A unit in a planet's gravity well has the planet behind it instead, to
+    /// one side. False for an entity that is nowhere in space.
     bool LookAcross(Entity& entity, std::optional<float> distance = std::nullopt);
     bool LookAcrossHome(int slot);
 

@@ -430,7 +430,8 @@ TEST_F(GameProgram, APictureOfABattleWaitsForAFight)
     const Outcome noBattle = Run(battle + "--until-tick 1000");
     EXPECT_NE(noBattle.status, 0);
     EXPECT_THAT(noBattle.errors, HasSubstr("Failed to take the picture 'Battle.png': no frigate of slot 1's player "
-                                           "fights a ship for 300 ticks between tick 11 and tick 1000.\n"));
+                                           "fights a ship beside a planet for 300 ticks between tick 11 and tick "
+                                           "1000.\n"));
     EXPECT_FALSE(std::filesystem::exists(workingFolder / "Battle.png"));
 
     const Outcome fought = Run(battle + "--until-tick 10000");
@@ -590,6 +591,35 @@ TEST_F(GameProgram, AGameEndsAtTheLatestTickThatASaveMayHold)
                                      ContainsRegex("\n" + std::to_string(ticksLeft) + " ticks in [0-9.]+ s: ")));
 }
 
+// A save that waits for what the watched player owns is made at the first tick from its own on at which the player
+// owns it, and a run that stops before then fails, saying so.
+TEST_F(GameProgram, ASaveThatWaitsForWhatThePlayerOwnsIsMadeAtTheFirstTickThatItIsOwned)
+{
+    const std::string computers = "--galaxy Crossing.galaxy --player 0=computer --player 1=computer --focus 0 ";
+    const std::string yard = "PlanetModuleTechCapitalShipFactory";
+    const Outcome waited = Run(computers + "--until-tick 30000 --save-when-owned 10:" + yard + "=Yard");
+    ASSERT_EQ(waited.status, 0) << waited.errors;
+    std::smatch saved;
+    ASSERT_TRUE(std::regex_search(waited.output, saved, std::regex(": Game saved: Yard, the game of tick ([0-9]+)\n")))
+        << waited.output;
+    const int tick = std::stoi(saved[1]);
+    EXPECT_GT(tick, 10) << "the player builds its yard later";
+
+    const Outcome early =
+        Run(computers + "--until-tick " + std::to_string(tick - 1) + " --save-when-owned 10:" + yard + "=Early");
+    EXPECT_EQ(early.status, failureStatus);
+    EXPECT_EQ(early.errors, "kelvort-game: --save-when-owned: no save Early: the local player owned no " + yard +
+                                " from tick 10 to tick " + std::to_string(tick - 1) + "\n");
+    EXPECT_FALSE(std::filesystem::exists(GetSavedFile("Save-SinglePlayer", "Early.save")));
+
+    const Outcome again = Run("--load Yard --focus 0 --until-tick " + std::to_string(tick + 5) +
+                              " --save-when-owned 0:" + yard + "=Again --save-when-owned 0:home=Home");
+    ASSERT_EQ(again.status, 0) << again.errors;
+    const std::string atTick = ", the game of tick " + std::to_string(tick) + "\n";
+    EXPECT_THAT(again.output,
+                AllOf(HasSubstr(": Game saved: Again" + atTick), HasSubstr(": Game saved: Home" + atTick)));
+}
+
 // A save that cannot be written fails the run, as a recording that cannot does, the automatic one too.
 TEST_F(GameProgram, ASaveThatCannotBeWrittenEndsTheRunWithAFailure)
 {
@@ -710,6 +740,10 @@ TEST_F(GameProgram, RefusesWhatItCannotDo)
         {"--random Small --team 5=1 --until-tick 10", "gives a team to a slot that nobody plays"},
         {"--random Small --until-tick 10 --save-at 20=Late", "--save-at 20 comes after --until-tick 10"},
         {"--random Small --until-tick 10 --save-at 5=../Out", "5=../Out is no value for --save-at"},
+        {"--random Small --until-tick 10 --save-when-owned 5=Yard", "5=Yard is no value for --save-when-owned"},
+        {"--random Small --until-tick 10 --save-when-owned 5:=Yard", "5:=Yard is no value for --save-when-owned"},
+        {"--random Small --until-tick 10 --save-when-owned 20:home=Late",
+         "--save-when-owned 20 comes after --until-tick 10"},
         {"--random Small --until-tick 10 --record a/b", "a/b is no value for --record"},
         {"--galaxy Crossing.galaxy --player 0=computer --player 2=computer --until-tick 10",
          "Crossing takes 2 players, in slots 0 to 1: slot 2 has no place in it"},

@@ -19,11 +19,12 @@ TEST(InputScript, ReadsWhereTheHandRestsAndWhichKeyItHolds)
                                                       "# a comment\n"
                                                       "hover-on home\n"
                                                       "click-on FrigateTechLight\n"
+                                                      "look-at CapitalShip\n"
                                                       "hold Shift\n"
                                                       "release Shift\n"
                                                       "drag 1 2 3 4\n");
     ASSERT_EQ(parsed.error, "");
-    ASSERT_EQ(parsed.steps.size(), 7u);
+    ASSERT_EQ(parsed.steps.size(), 8u);
     EXPECT_EQ(parsed.steps[0].kind, Kind::Hover);
     EXPECT_EQ(parsed.steps[0].path.steps.at(0).name, u"TopWindow");
     EXPECT_EQ(parsed.steps[1].kind, Kind::HoverAt);
@@ -33,12 +34,14 @@ TEST(InputScript, ReadsWhereTheHandRestsAndWhichKeyItHolds)
     EXPECT_EQ(parsed.steps[2].line, 4);
     EXPECT_EQ(parsed.steps[3].kind, Kind::ClickOn);
     EXPECT_EQ(parsed.steps[3].text, "FrigateTechLight");
-    EXPECT_EQ(parsed.steps[4].kind, Kind::Hold);
-    EXPECT_EQ(parsed.steps[4].key, Key::LeftShift);
-    EXPECT_EQ(parsed.steps[5].kind, Kind::Release);
+    EXPECT_EQ(parsed.steps[4].kind, Kind::LookAt);
+    EXPECT_EQ(parsed.steps[4].text, "CapitalShip");
+    EXPECT_EQ(parsed.steps[5].kind, Kind::Hold);
     EXPECT_EQ(parsed.steps[5].key, Key::LeftShift);
-    EXPECT_EQ(parsed.steps[6].from, (Point{1, 2}));
-    EXPECT_EQ(parsed.steps[6].to, (Point{3, 4}));
+    EXPECT_EQ(parsed.steps[6].kind, Kind::Release);
+    EXPECT_EQ(parsed.steps[6].key, Key::LeftShift);
+    EXPECT_EQ(parsed.steps[7].from, (Point{1, 2}));
+    EXPECT_EQ(parsed.steps[7].to, (Point{3, 4}));
 }
 
 TEST(InputScript, NamesTheLineAndWhatIsWrongWithIt)
@@ -56,6 +59,7 @@ TEST(InputScript, NamesTheLineAndWhatIsWrongWithIt)
              Case{"drag 1 2 3 4 5", "line 1: drag: not two points, each of two pixels"},
              Case{"hover-on", "line 1: hover-on: not what to point at"},
              Case{"click-on home planet", "line 1: click-on: not what to point at"},
+             Case{"look-at", "line 1: look-at: not what to point at"},
              Case{"hover", "line 1: hover: no path to a window"},
              Case{"hold Thumb", "line 1: hold: no key 'Thumb'"},
              Case{"release", "line 1: release: no key ''"},

@@ -735,9 +735,20 @@ TEST_F(GalaxyViewTest,
     // A unit is seen from thirty of its radii.
     const EntityList& frigates = game.GetGalaxy().GetEntities(EntityType::Frigate);
     ASSERT_FALSE(frigates.IsEmpty());
-    ASSERT_TRUE(view.LookAcross(*frigates.Front()));
-    EXPECT_FLOAT_EQ(controller.GetDistanceToTarget(), 30.0f * frigates.Front()->GetISpatial()->GetRadius());
-    EXPECT_EQ(controller.GetZoomFocus().zoomTarget, frigates.Front());
+    Entity& frigate = *frigates.Front();
+    ASSERT_TRUE(view.LookAcross(frigate));
+    EXPECT_FLOAT_EQ(controller.GetDistanceToTarget(), 30.0f * frigate.GetISpatial()->GetRadius());
+    EXPECT_EQ(controller.GetZoomFocus().zoomTarget, &frigate);
+
+    // In its planet's gravity well it has the planet behind it, 24 degrees to one side along the plane.
+    DrawFrames(5);
+    Entity* wellPlanet = frigate.GetIChild()->GetPlanet();
+    ASSERT_NE(wellPlanet, nullptr);
+    const Vector3 toPlanet = alongPlane(GalaxyPosition::GetVectorTo(frigate.GetISpatial()->GetBasis().position,
+                                                                    wellPlanet->GetISpatial()->GetBasis().position));
+    EXPECT_NEAR(Vector3::DotProduct(toPlanet, alongPlane(camera.GetRotation().forward)),
+                std::cos(24.0f * radiansPerDegree), 1e-3f);
+    EXPECT_NEAR(controller.GetPitch(), 15.0f * radiansPerDegree, 1e-4f);
 
     game.EndGame(false);
     Shutdown();
