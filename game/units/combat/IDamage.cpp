@@ -126,6 +126,16 @@ bool IsScoutFrigate(Entity& entity)
            static_cast<const FrigateDef&>(entity.GetDefinition()).frigate.roleType == FrigateRoleType::Scout;
 }
 
+/// What a notice calls the unit: its name, or a frigate, which has none, by its kind.
+StringView GetNoticeName(Entity& unit)
+{
+    const StringView name = GetEntityName(unit);
+    if (!name.empty() || unit.GetEntityType() != EntityType::Frigate)
+        return name;
+    return StringSystem::Get().GetString(
+        static_cast<const FrigateDef&>(unit.GetDefinition()).frigate.nameStringId.View());
+}
+
 int GetDestroyedAnger(Entity& victim)
 {
     if (victim.GetICapitalShip())
@@ -762,28 +772,31 @@ void IDamage::TellOfAttack(int playerIndex)
     ShipNotices& notices = galaxy->GetShipNotices();
     StringSystem& strings = StringSystem::Get();
     FixedString<noticeTextCapacity> text;
-    const StringView name = GetEntityName(owner);
-    const auto raise = [&](GameEventType type, const char16_t* id) {
+    const auto raise = [&](GameEventType type, const char16_t* id, StringView name) {
         text.GetBuffer().Format(strings.GetString(id), name);
         notices.RaiseGameEvent(playerIndex, type, text.View(), &owner);
     };
 
+    // A module under attack is told of as its planet.
     if (kind != EntityType::CapitalShip && kind != EntityType::Frigate)
     {
         const IPlanetModule* module = owner.GetIPlanetModule();
         Entity* planet = module ? module->GetPlanet() : nullptr;
         if (!planet)
             return;
+        const StringView planetName = GetEntityName(*planet);
         if (mine)
-            raise(GameEventType::PlayerPlanetUnderAttack, u"IDS_GAMEMESSAGE_PLAYERPLANETUNDERATTACK");
+            raise(GameEventType::PlayerPlanetUnderAttack, u"IDS_GAMEMESSAGE_PLAYERPLANETUNDERATTACK", planetName);
         else if (ally)
         {
-            raise(GameEventType::AllyPlanetUnderAttack, u"IDS_GAMEMESSAGE_ALLYPLANETUNDERATTACK");
+            raise(GameEventType::AllyPlanetUnderAttack, u"IDS_GAMEMESSAGE_ALLYPLANETUNDERATTACK", planetName);
             if (isViewer)
-                SendTauntFromPlayer(*galaxy, victimPlayer, TauntKind::AllyPlanetUnderAttack, GetEntityName(*planet));
+                SendTauntFromPlayer(*galaxy, victimPlayer, TauntKind::AllyPlanetUnderAttack, planetName);
         }
         return;
     }
+
+    const StringView name = GetNoticeName(owner);
 
     const IChild* child = owner.GetIChild();
     if (Entity* orbitBody = child ? child->GetOrbitBody() : nullptr)
@@ -796,16 +809,16 @@ void IDamage::TellOfAttack(int playerIndex)
             notices.RaiseGameEvent(playerIndex, GameEventType::PlayerUnitUnderAttack, text.View(), &owner);
         }
         else if (ally && fleet > PlayerFleetType::ScoutingParty)
-            raise(GameEventType::AllyUnitUnderAttack, u"IDS_GAMEMESSAGE_ALLYUNITUNDERATTACK");
+            raise(GameEventType::AllyUnitUnderAttack, u"IDS_GAMEMESSAGE_ALLYUNITUNDERATTACK", name);
     }
 
     if (kind == EntityType::CapitalShip && mine)
     {
         if (GetShieldPercent() <= 0.0f)
-            raise(GameEventType::PlayerCapitalShipShieldsDown, u"IDS_GAMEMESSAGE_PLAYERCAPITALSHIPSHIELDSDOWN");
+            raise(GameEventType::PlayerCapitalShipShieldsDown, u"IDS_GAMEMESSAGE_PLAYERCAPITALSHIPSHIELDSDOWN", name);
         if (GetHullPercent() <= 0.5f)
             raise(GameEventType::PlayerCapitalShipHullSeverelyDamaged,
-                  u"IDS_GAMEMESSAGE_PLAYERCAPITALSHIPHULLSEVERELYDAMAGED");
+                  u"IDS_GAMEMESSAGE_PLAYERCAPITALSHIPHULLSEVERELYDAMAGED", name);
     }
 }
 

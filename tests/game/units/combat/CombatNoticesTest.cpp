@@ -1,3 +1,4 @@
+#include "engine/foundation/text/Utf.h"
 #include "engine/services/StringSystem.h"
 #include "game/galaxy/Galaxy.h"
 #include "game/player/PlayerOrbitBodyInfo.h"
@@ -8,6 +9,7 @@
 
 #include <gmock/gmock.h>
 
+#include <string>
 #include <vector>
 
 namespace Velk
@@ -21,13 +23,15 @@ constexpr std::string_view scout = "FrigatePhaseScout";
 class RecordingNotices final : public ShipNotices
 {
 public:
-    void RaiseGameEvent(int /*playerIndex*/, GameEventType type, StringView, Entity* focus) override
+    void RaiseGameEvent(int /*playerIndex*/, GameEventType type, StringView text, Entity* focus) override
     {
         events.push_back(type);
+        texts.push_back(ToUtf8(text));
         focuses.push_back(focus);
     }
 
     std::vector<GameEventType> events;
+    std::vector<std::string> texts;
     std::vector<Entity*> focuses;
 };
 
@@ -78,6 +82,8 @@ TEST_F(CombatNoticesTest, TheLocalPlayerHearsOfAttacksOnItsForceUnlessItIsAScout
     Attack(lone, attacker);
     EXPECT_THAT(notices.events, testing::ElementsAre(GameEventType::PlayerUnitUnderAttack));
     EXPECT_THAT(notices.focuses, testing::ElementsAre(&lone));
+    EXPECT_THAT(notices.texts, testing::ElementsAre("Our ship Phase Heavy Cruiser is under attack."))
+        << "a frigate, which has no name of its own, is told of by its kind";
     EXPECT_EQ(GetPlayerFleetTypeAtOrbitBody(*orbitBody, 1), PlayerFleetType::Ship);
 
     notices.events.clear();
@@ -106,6 +112,7 @@ TEST_F(CombatNoticesTest, AnAllysForceIsReportedOnlyWhenItIsMoreThanAScoutingPar
     EXPECT_EQ(GetPlayerFleetTypeAtOrbitBody(*orbitBody, 1), PlayerFleetType::Small);
     Attack(allied, attacker);
     EXPECT_THAT(notices.events, testing::ElementsAre(GameEventType::AllyUnitUnderAttack));
+    EXPECT_THAT(notices.texts, testing::ElementsAre("Our ally's Phase Heavy Cruiser is under attack."));
 }
 
 TEST_F(CombatNoticesTest, SalvageGoesOnceToEachOtherPlayerWithALivingWarshipThere)
