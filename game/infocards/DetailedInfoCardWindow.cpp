@@ -94,7 +94,7 @@ InfoCardAnchor ComputeInfoCardAnchor(const InfoCardDef& def, const InfoCardPlace
     if (!inputs.bottomBarArea || inputs.isFullScreenScreenOpen)
         return corner;
     const Point barCorner = inputs.bottomBarArea->GetBottomRight();
-    if (barCorner.x + def.minWidth >= inputs.screen.right)
+    if (barCorner.x + std::max(def.minWidth, inputs.cornerWidth) >= inputs.screen.right)
         return {barCorner + def.offsetFromBottomBarBottomRight, InfoCardPlacement::BesideBottomBar};
     return corner;
 }
@@ -223,7 +223,7 @@ void DetailedInfoCardWindow::Render(Point /*cursor*/)
     BuildContent(measure);
     const Size cardSize = {std::max(def.minWidth, measure.size.width), measure.size.height};
 
-    const InfoCardAnchor anchor = ComputeInfoCardAnchor(def, GatherPlacementInputs());
+    const InfoCardAnchor anchor = ComputeInfoCardAnchor(def, GatherPlacementInputs(cardSize));
     const Brush* backdrop = FindBackdrop(anchor.placement);
     contentArea = ComputeInfoCardContentArea(anchor, cardSize, backdrop);
     if (backdrop)
@@ -237,11 +237,16 @@ void DetailedInfoCardWindow::Render(Point /*cursor*/)
     BuildContent(drawing);
 }
 
-InfoCardPlacementInputs DetailedInfoCardWindow::GatherPlacementInputs() const
+InfoCardPlacementInputs DetailedInfoCardWindow::GatherPlacementInputs(Size cardSize) const
 {
     InfoCardPlacementInputs inputs;
     const Window* parent = GetParent();
     inputs.screen = parent ? parent->GetArea() : GetArea();
+    const InfoCardAnchor corner = {inputs.screen.GetBottomRight(), InfoCardPlacement::ScreenCorner};
+    const Brush* backdrop = FindBackdrop(corner.placement);
+    const Brush::Margins margins = backdrop ? backdrop->GetContentMargins() : Brush::Margins{};
+    inputs.cornerWidth =
+        ComputeInfoCardContentArea(corner, cardSize, backdrop).GetWidth() + margins.left + margins.right;
     const InfoCardInterfaceView& view = InfoCardInterfaceView::OrInert(interfaceView);
     inputs.isHudVisible = view.IsHudVisible();
     inputs.isFullScreenContext = IsFullScreenSubject();

@@ -39,6 +39,7 @@ struct InfoCardPlacementInputs
     bool isFullScreenContext = false;       ///< The subject belongs to a full-screen dialog.
     std::optional<Rectangle> bottomBarArea; ///< None while the HUD shows no bottom bar.
     bool isFullScreenScreenOpen = false;    ///< One of the HUD's in-game screens.
+    int cornerWidth = 0; ///< The card's width in the corner, with its backdrop's frame; the least width where less.
 };
 
 struct InfoCardAnchor
@@ -48,7 +49,7 @@ struct InfoCardAnchor
 };
 
 /// The anchor of a card: the screen's bottom-right corner unless the HUD shows and the card belongs at the top centre
-/// over a full-screen dialog, or beside the bottom bar where the bar leaves no room to its right.
+/// over a full-screen dialog, or beside the bottom bar where the bar leaves the card no room to its right.
 InfoCardAnchor ComputeInfoCardAnchor(const InfoCardDef& def, const InfoCardPlacementInputs& inputs);
 
 /// The content area of a card of that size at the anchor, inside a backdrop of the brush; no brush has no margins.
@@ -101,7 +102,7 @@ private:
     void Render(Point cursor) override;
 
     InfoCardEnvironment MakeEnvironment() const;
-    InfoCardPlacementInputs GatherPlacementInputs() const;
+    InfoCardPlacementInputs GatherPlacementInputs(Size cardSize) const;
     bool IsFullScreenSubject() const;
     const Brush* FindBackdrop(InfoCardPlacement placement) const;
 
