@@ -58,7 +58,8 @@ public:
         const int height = emblem->brush->GetSize().height;
         const int bottom = center.y - height / 4;
         const Rectangle area = {meshArea.left, bottom - height, meshArea.right, bottom};
-        pieces.AddIconFrame(layers, &entity, area, emblem->color.alpha);
+        // The frame of hover and selection brackets the mesh, not the emblem's strip across it.
+        pieces.AddIconFrame(layers, &entity, meshArea, emblem->color.alpha);
         // At its own size, in the middle of the strip above the mesh.
         layers.AddBrush(
             {.brush = emblem->brush, .area = area, .color = emblem->color, .mode = BrushDrawMode::Centered});

@@ -857,27 +857,22 @@ TEST_F(EmpireWindowTest, TakesAPictureOfTheHUDAtTick20000WithTheHomeOnItsFrigate
     ReleaseKey(Key::H);
     GetView().SetIconPieces(nullptr);
 
-    // The sub-selected home's emblem strip spans the planet above its middle: brackets at its corners, and between
-    // them the planet shows through the faint fill, with no line along the strip's edges.
-    const Brush* emblem = LocalPlayer().GetThemeRef().GetTheme(PlayerThemeType::PlanetIcon);
-    ASSERT_NE(emblem, nullptr);
+    // The sub-selected home's frame brackets the planet as it lies on the screen: brackets at its corners, with no line
+    // along its edges, and the emblem in its strip above the planet's middle.
     const Rectangle& planet =
         Home().GetIRender()->GetVisibility(CameraSystem::Get().GetCameraInfo().GetIndex()).iconRect;
-    const int height = emblem->GetSize().height;
-    const int bottom = planet.GetCenter().y - height / 4;
-    const int top = bottom - height;
-    const int x = planet.left + planet.GetWidth() / 4;
     const Bitmap picture = devices.graphics.Paint();
+    ASSERT_TRUE((Rectangle{0, 0, 1280, 720}).Contains(planet.GetTopLeft())) << "the planet's top left is on the screen";
     const auto difference = [&](Point at, Point from) {
         const Pixel a = picture.At(at.x, at.y);
         const Pixel b = picture.At(from.x, from.y);
         return std::abs(a.red - b.red) + std::abs(a.green - b.green) + std::abs(a.blue - b.blue);
     };
-    const Point corner = {planet.left + 3, top + 2};
+    const Point corner = {planet.left + 3, planet.top + 2};
     EXPECT_GT(picture.At(corner.x, corner.y).green, 200) << "a bracket in the corner";
     EXPECT_GT(picture.At(corner.x, corner.y).blue, 200);
-    EXPECT_LT(difference({planet.left + 30, top + 2}, {planet.left + 30, top - 6}), 60) << "no arm along the edge";
-    EXPECT_LT(difference({x, (top + bottom) / 2}, {x, top - 6}), 100) << "the planet shows through the fill";
+    EXPECT_LT(difference({planet.left + 30, planet.top + 2}, {planet.left + 30, planet.top - 6}), 60)
+        << "no arm along the edge";
 }
 
 /// A window too narrow for the top bar's caps, so the bar runs over the empire window's column.

@@ -1,18 +1,24 @@
 #include "engine/foundation/coordinates/GalaxyBasis.h"
+#include "engine/services/Settings.h"
+#include "engine/ui/brushes/Brush.h"
 #include "engine/ui/painter/WindowPainter.h"
 #include "game/entity/Entity.h"
+#include "game/entity/IPlayerOwned.h"
 #include "game/entity/IRender.h"
 #include "game/entity/ISpatial.h"
 #include "game/galaxy/Galaxy.h"
 #include "game/galaxy/systems/SensorSystem.h"
 #include "game/hud/icons/HUDIconDef.h"
 #include "game/hud/icons/HUDIconPieces.h"
+#include "game/view/overlays/EntityIconPieces.h"
 #include "game/view/overlays/MainViewOverlays.h"
 #include "game/view/overlays/OverlayInterface.h"
 #include "game/view/scene/CameraSystem.h"
+#include "tests/support/ArchiveHelpers.h"
 #include "tests/support/GalaxyTest.h"
 #include "tests/support/HeadlessDevices.h"
 
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -92,6 +98,55 @@ TEST_F(MainViewOverlaysTest, AShipsBarsAreDrawnUnderItsMeshAndUnderItsIcon)
     Render();
     AdvanceTime(1.0); // The icon fades in.
     EXPECT_EQ(Render(), 8);
+}
+
+/// Pieces with an emblem for every entity, that keep the areas of the frames asked for.
+class FramedPieces final : public EntityIconPieces
+{
+public:
+    FramedPieces()
+    {
+        ReadFromText("name \"Emblem\"\ncontent \"Margins\"\n"
+                     "stretchMargins\nleft 0\nright 0\ntop 0\nbottom 0\n"
+                     "contentMargins\nleft 0\nright 0\ntop 0\nbottom 0\n"
+                     "fileName \"Emblem\"\npixelBox [ 0 , 0 , 16 , 12 ]\n",
+                     emblem);
+    }
+
+    void AddIconFrame(LayeredItem& record, Entity* entity, const Rectangle& area, float alpha) const override
+    {
+        if (entity)
+            frames.push_back(area);
+        EntityIconPieces::AddIconFrame(record, entity, area, alpha);
+    }
+
+    std::optional<EntityThemeIcon> GetThemeIcon(Entity&, PlayerThemeType, float) const override
+    {
+        return EntityThemeIcon{&emblem, NamedColor::White};
+    }
+
+    Brush emblem;
+    mutable std::vector<Rectangle> frames;
+};
+
+// The brackets of hover and selection frame the mesh as it lies on the screen; the emblem alone keeps to its strip
+// across the mesh.
+TEST_F(MainViewOverlaysTest, AMeshsFrameBracketsTheMeshRatherThanItsEmblemsStrip)
+{
+    Settings::Get().SetBool(SettingKey::ShowMeshPlayerOwnerIconAlways, true);
+    Entity& ship = CreateShipAhead(300.0f);
+    ship.GetIPlayerOwned()->SetPlayerIndex(0);
+    FramedPieces framed;
+    system.ClearSceneLists();
+    GetGalaxy().GetSensorSystem().RefreshVisibleEntities();
+    system.UpdateScene(&GetGalaxy(), 0.0f);
+    MainViewOverlays::RenderMainViewOverlays(system.GetCameraInfo(), GetGalaxy(), ui, framed);
+    WindowPainter::Get().Flush();
+
+    const Rectangle& mesh = ship.GetIRender()->GetVisibility(system.GetCameraInfo().GetIndex()).iconRect;
+    ASSERT_GT(mesh.GetHeight(), 12) << "the mesh stands taller on the screen than the emblem";
+    ASSERT_EQ(framed.frames.size(), 1u);
+    EXPECT_EQ(framed.frames[0], mesh);
 }
 
 TEST_F(MainViewOverlaysTest, NothingIsDrawnWhileTheHudIsHidden)
