@@ -59,8 +59,8 @@ protected:
 
     /// The screen's panel over its whole area.
     void RenderFrame() const { RenderPanel(*this, GetArea()); }
-    /// The screen's edge, and its panel's dark fill over the whole display: a menu that holds the game dims all of
-    /// the interface behind it alike.
+    /// The screen's edge, and its panel's dark fill over the whole display: a menu or an in-game screen over the game
+    /// dims all of the interface behind it alike, the HUD's ends beside the screen too.
     void RenderFrameOverDisplay() const;
 
 private:

@@ -69,7 +69,7 @@ bool NPCScreen::OnUnclaimedKeyEvent(const KeyEvent& event)
 
 void NPCScreen::Render(Point /*cursor*/)
 {
-    RenderFrame();
+    RenderFrameOverDisplay();
 }
 
 } // namespace Velk

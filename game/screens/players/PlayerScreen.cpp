@@ -112,7 +112,7 @@ bool PlayerScreen::OnUnclaimedKeyEvent(const KeyEvent& event)
 
 void PlayerScreen::Render(Point /*cursor*/)
 {
-    RenderFrame();
+    RenderFrameOverDisplay();
 }
 
 } // namespace Velk

@@ -104,7 +104,7 @@ void ResearchScreen::Render(Point /*cursor*/)
     const PlayerResearchScreenData* data = links.FindScreenData();
     if ((data && data->hasChanged) || links.FindLocalPlayer() != filledForPlayer)
         Refresh();
-    RenderFrame();
+    RenderFrameOverDisplay();
 }
 
 } // namespace Velk

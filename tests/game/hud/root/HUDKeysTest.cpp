@@ -2,11 +2,17 @@
 #include "game/hud/root/HUD.h"
 #include "game/rules/GameClock.h"
 #include "game/rules/LocalPlayer.h"
+#include "game/screens/FrontEndScreen.h"
 #include "game/screens/escape/EscapeMenuScreen.h"
 #include "game/screens/players/PlayerScreen.h"
 #include "game/screens/research/ResearchScreen.h"
 #include "platform/devices/input/Key.h"
+#include "tests/support/DrawingTest.h"
 #include "tests/support/HudGame.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace Velk
 {
@@ -65,6 +71,34 @@ TEST_F(HUDKeysTest, TheGameMenuHoldsTheScreensKeysAndTheGameStaysPaused)
     EXPECT_FALSE(hud.IsAnyScreenOpen());
     TapKey(Key::F2);
     EXPECT_TRUE(hud.GetScreen<PlayerScreen>()->IsVisible());
+}
+
+/// On a display wider than the screens, so that the HUD reaches beyond their sides.
+class WideHUDKeysTest : public HudGame
+{
+protected:
+    WideHUDKeysTest() : HudGame({1280, 720}) {}
+};
+
+TEST_F(WideHUDKeysTest, EachInGameScreenDimsTheWholeHudBehindIt)
+{
+    const Rectangle display = Rectangle::FromPositionAndSize({0, 0}, devices.window.GetClientSize());
+    ASSERT_GT(display.GetWidth(), FrontEndScreen::screenWidth);
+    for (const Key key : {Key::F1, Key::F2, Key::F3, Key::F4})
+    {
+        TapKey(key);
+        ASSERT_TRUE(HUD::Get().IsAnyScreenOpen()) << "key " << int(key);
+        devices.graphics.BeginFrame();
+        RunFrame();
+        EXPECT_TRUE(std::ranges::any_of(GetDrawnQuads(devices.graphics.GetFrame()),
+                                        [&](const DrawnQuad& quad) {
+                                            const Color colour = Color::FromPacked(quad.color);
+                                            return quad.area == display && colour.red == 0.0f && colour.alpha >= 0.8f;
+                                        }))
+            << "a dark veil over the top bar's ends, key " << int(key);
+        TapKey(Key::Escape);
+        ASSERT_FALSE(HUD::Get().IsAnyScreenOpen());
+    }
 }
 
 TEST_F(HUDKeysTest, WhileNoPlayerIsWatchedOnlyTheGameMenuOpens)
