@@ -34,7 +34,7 @@ Matrix44 MakeProjection(const Rectangle& screen)
     return {{{{zoom / aspect, 0, 0, 0}, {0, zoom, 0, 0}, {0, 0, depthScale, 1}, {0, 0, -nearest * depthScale, 0}}}};
 }
 
-void DrawCaption(const Rectangle& screen)
+void DrawCaption(const Rectangle& screen, std::u16string_view subtitle)
 {
     const Rectangle title = {44, screen.bottom - 92, screen.right, screen.bottom - 56};
     const Rectangle line = {title.left, title.bottom, title.right, title.bottom + 22};
@@ -48,8 +48,7 @@ void DrawCaption(const Rectangle& screen)
     const TextFormat format = Font::GetLeftCenteredTextFormat();
     fonts.GetFont(FontId::WindowTitle)
         .DrawText(StringSystem::Get().GetString(u"IDS_TITLE"), title, NamedColor::White, format);
-    fonts.GetFont(FontId::Label)
-        .DrawText(u"Meshes, particles and text, drawn without a display", line, Color::FromPacked(0xFFA9C4DE), format);
+    fonts.GetFont(FontId::Label).DrawText(subtitle, line, Color::FromPacked(0xFFA9C4DE), format);
 }
 
 } // namespace
@@ -113,7 +112,7 @@ void SceneApplication::Render(bool /*isImmediateFrame*/)
 
     Prim3D::Get().SetViewProjection(MakeProjection(screen));
     ParticleSystem::Get().RenderAll(camera.basis);
-    DrawCaption(screen);
+    DrawCaption(screen, subtitle);
 }
 
 void SceneApplication::DrawBackdrop(const Rectangle& screen) const

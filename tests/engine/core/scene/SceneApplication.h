@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 
 namespace Velk
 {
@@ -27,6 +28,9 @@ public:
 
     /// Is told of each update, the first of which is 1.
     std::function<void(int updateNumber)> script;
+
+    /// The caption's second line, which says how the scene is drawn.
+    std::u16string subtitle = u"Meshes, particles and text, drawn without a display";
 
 private:
     /// Where something stands, and any particles with it.

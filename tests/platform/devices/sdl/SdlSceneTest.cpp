@@ -70,6 +70,8 @@ protected:
     {
         std::optional<Bitmap> picture;
         SceneApplication application;
+        // Both frames say how the window draws the scene, so that they differ only as their drawing does.
+        application.subtitle = u"Meshes, particles and text, drawn with OpenGL";
         application.script = [&](int pass) {
             if (pass == 261)
             {
