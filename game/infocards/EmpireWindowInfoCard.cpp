@@ -5,6 +5,7 @@
 #include "engine/services/StringSystem.h"
 #include "game/entity/Entity.h"
 #include "game/entity/IEmpireWindow.h"
+#include "game/hud/input/UserInputTable.h"
 #include "game/infocards/DetailedInfoCardWindow.h"
 #include "game/infocards/EntityGroupInfoCard.h"
 #include "game/infocards/InfoCardEnvironment.h"
@@ -37,12 +38,10 @@ void AddEntityRows(InfoCardLayout& layout, const EntityList& entities)
     BuildEntityGroupInfoCard({layout, group, layout.alpha}, EntityGroupValueKind::HullAndShields, true, true);
 }
 
-/// The action of the selection button of the kind, one of a run in the order of the kinds.
+/// The action of the selection button of the kind: the slot of its family is the kind.
 UserInputID GetSelectionAction(EmpireWindowSelectionKind kind)
 {
-    if (int(kind) < 0 || kind >= EmpireWindowSelectionKind::Count)
-        return UserInputID::Invalid;
-    return UserInputID(int(UserInputID::SelectOwnedColonyShips) + int(kind));
+    return FindUserAction(UserActionFamily::SelectCategory, int(kind));
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "game/galaxy/pirates/PirateRaidSystem.h"
 #include "game/galaxy/systems/PlayerSystem.h"
 #include "game/hud/actions/ActionEligibility.h"
+#include "game/hud/input/UserInputTable.h"
 #include "game/hud/interface/UserInterface.h"
 #include "game/hud/root/HUD.h"
 #include "game/hud/selection/Selection.h"
@@ -95,8 +96,8 @@ const Brush* UserInputActionButton::GetCurrentIcon() const
 bool UserInputActionButton::IsActionUsable() const
 {
     const UserInterface* ui = UserInterface::Find();
-    return ui && action >= UserInputID::TogglePaused && action <= UserInputID::RightClickActionGridButton41 &&
-           ui->IsUserInputActionAvailable(action, false) && ui->IsUserInputActionEnabled(action, false);
+    return ui && IsUserAction(action) && ui->IsUserInputActionAvailable(action, false) &&
+           ui->IsUserInputActionEnabled(action, false);
 }
 
 BrushAnimationId UserInputActionButton::GetAttentionAnimation() const

@@ -1363,6 +1363,13 @@ FixedString<256> GetUserInputDisplayNameId(UserInputID input)
     return id;
 }
 
+UserInputID FindUserAction(UserActionFamily family, int slot)
+{
+    const auto* row = std::ranges::find_if(
+        userInputs, [&](const UserInputInfo& input) { return input.family == family && input.slot == slot; });
+    return row == std::end(userInputs) ? UserInputID::Invalid : row->id;
+}
+
 StringView GetUserActionKeyLabelId(UserInputID action)
 {
     const UserInputInfo& row = GetUserInputInfo(action);

@@ -263,6 +263,9 @@ StringView GetUserInputCategoryNameId(UserInputCategory category);
 /// What names the action in the key rows of a card: its row's label, or else its family's; empty for none.
 StringView GetUserActionKeyLabelId(UserInputID action);
 
+/// The action of the family's slot; Invalid for a slot that the family lacks.
+UserInputID FindUserAction(UserActionFamily family, int slot);
+
 /// Whether the dispatcher of the user interface performs the input.
 inline bool IsUserAction(UserInputID input)
 {
