@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Writes the front end's art on one texture (data/Textures/FrontEndLogos.dds) with its brushes
 (data/Window/FrontEnd.brushes): three logos, each an emblem over its name, shown on black where the opening movies
-are not, in pale cyan light on transparency; and the glass of the menus' buttons and the title's rule, in the look of
-the interface."""
+are not, in pale cyan light on transparency; the glass of the menus' buttons and the title's rule, in the look of
+the interface; and the achievements' icon frame with the medal of an achievement not yet earned."""
 
 import math
 
@@ -27,7 +27,45 @@ GLASS = [
     ("FrontEndWideButton", (464, SIZE), (190, 30), glass(190, 30, CYAN, DARK, 1, 5, 0.6)),
     ("FrontEndNarrowButton", (368, SIZE + 36), (108, 30), glass(108, 30, CYAN, DARK, 1, 5, 0.6)),
     ("FrontEndCompactButton", (480, SIZE + 36), (120, 30), glass(120, 30, CYAN, DARK, 1, 5, 0.6)),
+    # The frame of the selected achievement's icon, at the size of its area.
+    ("FrontEndAchievementFrame", (0, SIZE + 92), (104, 104), glass(104, 104, CYAN, DARK, 1, 8, 0.6)),
 ]
+
+MEDAL = 88  # Pixels of an achievement's icon.
+MEDAL_PLACE = (112, SIZE + 100)
+
+
+def star_points(radius):
+    """The ten corners of a five-pointed star of the radius about the origin, a point upward."""
+    corners = []
+    for index in range(10):
+        reach = radius if index % 2 == 0 else radius * 0.45
+        angle = math.pi * index / 5.0
+        corners.append((reach * math.sin(angle), -reach * math.cos(angle)))
+    return corners
+
+
+def is_inside(corners, x, y):
+    inside = False
+    for (ax, ay), (bx, by) in zip(corners, corners[1:] + corners[:1]):
+        if (ay > y) != (by > y) and x < ax + (y - ay) * (bx - ax) / (by - ay):
+            inside = not inside
+    return inside
+
+
+STAR = star_points(24.0)
+SAMPLES = 4  # Along each side of a pixel, for the star's edge.
+
+
+def unearned_medal_pixel(px, py):
+    """A medal not yet earned: a dim ring round a faint star, as a shape to be filled."""
+    x, y = px + 0.5 - MEDAL / 2, py + 0.5 - MEDAL / 2
+    d = math.hypot(x, y)
+    rim = ring(d, 36.0, 3.0)
+    offsets = [(i + 0.5) / SAMPLES - 0.5 for i in range(SAMPLES)]
+    star = sum(is_inside(STAR, x + dx, y + dy) for dx in offsets for dy in offsets) / SAMPLES**2
+    alpha = max(0.55 * rim, 0.3 * star)
+    return (*PALE, alpha)
 
 
 def ring(d, radius, width):
@@ -133,7 +171,7 @@ def emblem_pixel(shape, segments, px, py):
 def main():
     shapes = [("HALVANELOGO", publisher, "HALVANE"), ("CORVATHLOGO", developer, "CORVATH"),
               ("GAMELOGO_OPENING", game_logo, "KELVORT")]
-    width, height = SIZE * len(shapes), SIZE + 88
+    width, height = SIZE * len(shapes), SIZE + 196
     pixels = [(0.0, 0.0, 0.0, 0.0)] * (width * height)
     for index, (_, shape, name) in enumerate(shapes):
         segments = name_segments(name)
@@ -142,15 +180,18 @@ def main():
                 pixels[py * width + index * SIZE + px] = emblem_pixel(shape, segments, px, py)
     for _, place, size, pane in GLASS:
         blit(pixels, width, pane, place, size)
+    medal = [unearned_medal_pixel(px, py) for py in range(MEDAL) for px in range(MEDAL)]
+    blit(pixels, width, medal, MEDAL_PLACE, (MEDAL, MEDAL))
     write_dds(data_path("Textures", "FrontEndLogos.dds"), width, height, pixels, with_alpha=True, mipmaps=False)
 
     f = TextFile()
     f.value("onlyLoadOnDemand", False)
-    f.value("brushCount", len(shapes) + len(GLASS))
+    f.value("brushCount", len(shapes) + len(GLASS) + 1)
     for index, (name, _, _) in enumerate(shapes):
         write_brush(f, name, "FrontEndLogos", (index * SIZE, 0), (SIZE, SIZE))
     for name, place, size, _ in GLASS:
         write_brush(f, name, "FrontEndLogos", place, size)
+    write_brush(f, "FrontEndAchievementNotEarned", "FrontEndLogos", MEDAL_PLACE, (MEDAL, MEDAL))
     f.save(data_path("Window", "FrontEnd.brushes"))
 
 

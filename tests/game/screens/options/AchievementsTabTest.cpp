@@ -74,14 +74,15 @@ TEST_F(AchievementsTabTest, ListsEveryAchievementAndShowsTheSelectedOne)
     OpenTab();
     ASSERT_EQ(GetList().GetItemCount(), 63);
     EXPECT_THAT(GetDrawnTexts(), Not(Contains("Not yet completed"))) << "nothing selected";
-    EXPECT_FALSE(FindDrawnBrush("FrontEndKindButton")) << "no icon without a selection";
+    EXPECT_FALSE(FindDrawnBrush("FrontEndAchievementFrame")) << "no icon without a selection";
 
     ClickRow(GetList(), 0);
     const std::string name = ToUtf8(game.GetAchievements().GetAchievementNameText(AchievementType(0)));
     const std::string description = ToUtf8(game.GetAchievements().GetAchievementDescriptionText(AchievementType(0)));
     EXPECT_THAT(GetDrawnTexts(),
                 testing::IsSupersetOf({name, std::string("State"), std::string("Not yet completed"), description}));
-    EXPECT_TRUE(FindDrawnBrush("FrontEndKindButton"));
+    EXPECT_TRUE(FindDrawnBrush("FrontEndAchievementFrame"));
+    EXPECT_TRUE(FindDrawnBrush("FrontEndAchievementNotEarned")) << "the medal of an achievement not yet earned";
 }
 
 TEST_F(AchievementsTabTest, ReopeningRecoloursACompletedRowAndKeepsItSelected)
