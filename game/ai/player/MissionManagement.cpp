@@ -60,6 +60,7 @@ Entity* MissionManagement::CreateMissionEntity(const EntityDefName& definition, 
         return nullptr;
     }
     missions.PushBack(entity);
+    ForgetTargets();
     mission->SetPlayerOwnerIndex(GetOwnerIndex());
     mission->SetSourcePlayerIndex(sourcePlayerIndex);
     mission->SetTarget(target);
@@ -126,6 +127,7 @@ EntityList::Iterator MissionManagement::RemoveMission(EntityList::Iterator posit
     mission.SetPlayerOwnerIndex(-1);
     mission.SetSourcePlayerIndex(-1);
     position = missions.Erase(position);
+    ForgetTargets();
     if (Galaxy* galaxy = entity.GetGalaxy())
         galaxy->RemoveEntity(entity);
     return position;
@@ -186,6 +188,7 @@ void MissionManagement::OnEntityRemoved(Entity& entity)
     if (entity.GetIMission())
     {
         missions.Remove(&entity);
+        ForgetTargets();
         ReleaseRosterLinks(entity);
     }
     // A ship is in the roster of the mission that it names, and only a planet is a colonise target or a return planet.
@@ -220,9 +223,23 @@ void MissionManagement::LetGoOfAllEntities()
 
 void MissionManagement::OnTargetRemoved(Entity& entity)
 {
+    if (!GetTargets().Contains(&entity))
+        return;
     for (Entity* mission : missions)
         if (GetMission(*mission).GetTarget() == &entity)
             GetMission(*mission).SetTarget(nullptr);
+}
+
+const PointerSet& MissionManagement::GetTargets()
+{
+    if (areTargetsKnown)
+        return targets;
+    targets.Clear();
+    for (Entity* mission : missions)
+        if (Entity* target = GetMission(*mission).GetTarget())
+            targets.Insert(target);
+    areTargetsKnown = true;
+    return targets;
 }
 
 void MissionManagement::Update()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/foundation/containers/PointerSet.h"
 #include "engine/foundation/records/Record.h"
 #include "game/entity/EntityList.h"
 #include "game/units/missions/records/MissionAttackType.h"
@@ -69,6 +70,9 @@ public:
     void LetGoOfAllEntities();
     void OnTargetRemoved(Entity& entity);
 
+    /// A mission's target has changed, this player's or another's: the targets are gathered again when next asked.
+    void ForgetTargets() { areTargetsKnown = false; }
+
     /// Ranks the missions, then runs each that is not done; those done before or after their step are removed.
     void Update();
 
@@ -84,8 +88,14 @@ private:
     int GetOwnerIndex() const;
     Entity* CreateBegunMission(ConstDefName definition, Entity* target, float priority);
 
+    /// What the missions aim at, gathered again after the list or a target changes: most entities that leave are
+    /// none of them, and need no walk of the missions.
+    const PointerSet& GetTargets();
+
     Entity& player;
     EntityList missions;
+    PointerSet targets;
+    bool areTargetsKnown = false;
 };
 
 } // namespace Velk

@@ -96,6 +96,8 @@ void PlayerAI::InitializeForNewGame()
 void PlayerAI::RestoreAfterLoad()
 {
     buildAI.GetResearchPlanner().RestoreAfterLoad();
+    // The fix-ups have just set the missions' targets.
+    missionManagement.ForgetTargets();
 }
 
 float PlayerAI::ComputeAverageShipSpeed() const
@@ -315,6 +317,13 @@ PlayerAI* FindPlayerAI(Entity* player)
 {
     IPlayer* part = player ? player->GetIPlayer() : nullptr;
     return part ? &part->GetAI() : nullptr;
+}
+
+void ForgetMissionTargets(Galaxy& galaxy)
+{
+    for (Entity* player : galaxy.GetEntities(EntityType::Player))
+        if (PlayerAI* ai = FindPlayerAI(player))
+            ai->GetMissionManagement().ForgetTargets();
 }
 
 } // namespace Velk

@@ -92,7 +92,7 @@ public:
     void InitializeForNewGame();
 
     /// After a load, once every reference is fixed up: what the planners keep of the player's research and did not
-    /// save is made anew.
+    /// save is made anew, and the missions' targets are gathered again when next asked.
     void RestoreAfterLoad();
 
     /// The step of the galaxy's AI schedule, once every 1000 ticks.
@@ -203,5 +203,8 @@ void CollectExploreTargets(Entity& ship, EntityList& out, bool needPath, bool ig
 
 /// The computer player of the player entity; null for none.
 PlayerAI* FindPlayerAI(Entity* player);
+
+/// A mission of the galaxy has a new target: each computer player gathers its missions' targets again.
+void ForgetMissionTargets(Galaxy& galaxy);
 
 } // namespace Velk

@@ -37,6 +37,15 @@ FixedString<256> GetTargetName(Entity* target)
 
 IMission::IMission(Entity& owner, const IMissionDefinition& definition) : Routine(owner), definition(definition) {}
 
+void IMission::SetTarget(Entity* newTarget)
+{
+    if (newTarget == target)
+        return;
+    target = newTarget;
+    if (Galaxy* galaxy = GetOwner().GetGalaxy())
+        ForgetMissionTargets(*galaxy);
+}
+
 void IMission::AddToRoster(Entity& ship)
 {
     roster.PushBack(&ship);

@@ -33,7 +33,8 @@ public:
     float GetPriority() const { return priority; }
     void SetPriority(float newPriority) { priority = newPriority; }
     Entity* GetTarget() const { return target; }
-    void SetTarget(Entity* newTarget) { target = newTarget; }
+    /// Every computer player of the galaxy hears of a change, as it looks its missions' targets up.
+    void SetTarget(Entity* newTarget);
     const EntityList& GetRoster() const { return roster; }
 
     // The roster. Joining and leaving alike give the ship its gravity-well auto-attack range.

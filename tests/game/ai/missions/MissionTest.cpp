@@ -106,6 +106,39 @@ TEST_F(MissionTest, AShipMovesBetweenRostersAndIsReleasedWithAGravityWellRange)
     EXPECT_TRUE(mission.GetRoster().IsEmpty()) << "a ship that changes hands leaves its mission";
 }
 
+TEST_F(MissionTest, AnEntityThatLeavesIsNoMissionsTargetHoweverItBecameOne)
+{
+    Entity& first = CreateShipAt(frigateName, *enemy, 1);
+    Entity& second = CreateShipAt(frigateName, *enemy, 1);
+    Entity& third = CreateShipAt(frigateName, *enemy, 1);
+    Entity& bystander = CreateShipAt(frigateName, *enemy, 1);
+    const auto leave = [&](Entity& entity) {
+        GetGalaxy().RemoveEntity(entity);
+        GetGalaxy().FlushRemovedEntities();
+    };
+    IMission& attack = *AddAttack(AttackPlanet, 10.0f, &first).GetIMission();
+    IMission& other = *AddMission(ConstDefName::MissionExplore, 5.0f, &first).GetIMission();
+    MissionManagement& theirs = GetAI(1).GetMissionManagement();
+    IMission& foreign =
+        *theirs
+             .CreateMissionEntity(EntitySystem::Get().GetConstDefNames().Get(ConstDefName::MissionExplore), nullptr, 1,
+                                  5.0f)
+             ->GetIMission();
+    leave(bystander); // no one's target: the missions stay as they are
+    ASSERT_EQ(attack.GetTarget(), &first);
+
+    // Targets set by the missions themselves, after the players last looked theirs up.
+    attack.SetTarget(&second);
+    foreign.SetTarget(&third);
+    leave(second);
+    EXPECT_EQ(attack.GetTarget(), nullptr);
+    EXPECT_EQ(other.GetTarget(), &first);
+    leave(third);
+    EXPECT_EQ(foreign.GetTarget(), nullptr);
+    leave(first);
+    EXPECT_EQ(other.GetTarget(), nullptr);
+}
+
 TEST_F(MissionTest, MissionsRankByPriorityThenUndoneThenTarget)
 {
     Entity& high = AddMission(ConstDefName::MissionExplore, 5.0f);
