@@ -30,7 +30,7 @@ void PresentationSaves::DescribePart(Part part, Fields& fields)
 
 void PresentationSaves::RefreshBeforeAutoSave()
 {
-    if (EmpireWindow* empire = HUD::Find() ? HUD::Get().GetEmpireWindow() : nullptr)
+    if (EmpireWindow* empire = HUD::Find() ? HUD::Get().GetWindow<EmpireWindow>() : nullptr)
         empire->RequestRebuild();
 }
 

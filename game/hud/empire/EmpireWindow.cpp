@@ -80,8 +80,8 @@ int EmpireWindow::GetColumnBottom(const Rectangle& parentArea) const
 {
     // Where the bottom bar reaches under the column, the column stops above the game-event line.
     const HUD* hud = HUD::Find();
-    const BottomWindow* bottomBar = hud ? hud->GetBottomBar() : nullptr;
-    const GameEventWindow* eventLine = hud ? hud->GetGameEventWindow() : nullptr;
+    const BottomWindow* bottomBar = hud ? hud->GetWindow<BottomWindow>() : nullptr;
+    const GameEventWindow* eventLine = hud ? hud->GetWindow<GameEventWindow>() : nullptr;
     if (bottomBar && eventLine && bottomBar->CalcArea(parentArea).left <= def.width)
         return eventLine->CalcFloatingArea(parentArea).top;
     return parentArea.bottom;
@@ -192,8 +192,8 @@ FixedVector<Rectangle, 10> EmpireWindow::GetTutorialHighlightAreas(TutorialHighl
     FixedVector<Rectangle, 10> areas;
     const Rectangle& area = GetArea();
     const HUD* hud = HUD::Find();
-    const TopWindow* topBar = hud ? hud->GetTopBar() : nullptr;
-    const BottomWindow* bottomBar = hud ? hud->GetBottomBar() : nullptr;
+    const TopWindow* topBar = hud ? hud->GetWindow<TopWindow>() : nullptr;
+    const BottomWindow* bottomBar = hud ? hud->GetWindow<BottomWindow>() : nullptr;
     switch (kind)
     {
     case TutorialHighlightArea::ActionGrid:

@@ -146,7 +146,7 @@ EmpireWindowOptionsWindow::~EmpireWindowOptionsWindow()
 void EmpireWindowOptionsWindow::Render(Point /*cursor*/)
 {
     const HUD* hud = HUD::Find();
-    const TopWindow* topBar = hud ? hud->GetTopBar() : nullptr;
+    const TopWindow* topBar = hud ? hud->GetWindow<TopWindow>() : nullptr;
     const bool isHighRes = topBar && topBar->GetLeftCap().IsHighRes();
     RenderStretchedBrush((isHighRes ? def.highResBackdrop : def.backdrop).GetBrush(), GetArea());
     WindowPainter::Get().OutlineArea(GetArea(), NamedColor::Yellow);

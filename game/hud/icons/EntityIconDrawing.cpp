@@ -191,7 +191,7 @@ bool IsNewRallyTarget(Entity& entity)
 bool IsHoveredGameEventEntity(const Entity& entity)
 {
     const HUD* hud = HUD::Find();
-    const BottomWindow* bar = hud ? hud->GetBottomBar() : nullptr;
+    const BottomWindow* bar = hud ? hud->GetWindow<BottomWindow>() : nullptr;
     return bar && bar->DoesHoveredButtonApplyToEntity(entity);
 }
 

@@ -87,7 +87,7 @@ bool QuickMarketResourceWindow::TradeButton::OnCursorQuery(Point point)
 {
     ScreenButton::OnCursorQuery(point);
     const HUD* hud = HUD::Find();
-    MarketScreenInfoCard* card = hud ? hud->GetMarketInfoCard() : nullptr;
+    MarketScreenInfoCard* card = hud ? hud->GetWindow<MarketScreenInfoCard>() : nullptr;
     if (!card)
         return true;
     if (isBuy)

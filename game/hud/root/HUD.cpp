@@ -45,10 +45,19 @@
 #include "game/view/scene/CameraInfo.h"
 #include "game/view/scene/CameraSystem.h"
 
+#include <utility>
+
 namespace Velk
 {
 namespace
 {
+
+/// The later windows go first, as they may borrow the earlier.
+template<std::size_t... Index>
+void DestroyInReverse(HUDWindows& windows, std::index_sequence<Index...>)
+{
+    (..., std::get<sizeof...(Index) - 1 - Index>(windows).reset());
+}
 
 /// Tells the window of a change only.
 void ShowWhen(Window* window, bool isShown)
@@ -77,12 +86,12 @@ void HUD::CreateChildWindows(Galaxy& newGalaxy, CommandSystem& commands, GameEve
         return;
     galaxy = &newGalaxy;
     HUDIconDef::Get().Register();
-    empireWindowInfoCard = std::make_unique<EmpireWindowInfoCard>(*galaxy);
-    marketInfoCard = std::make_unique<MarketScreenInfoCard>(*galaxy);
+    Make<EmpireWindowInfoCard>(*galaxy);
+    Make<MarketScreenInfoCard>(*galaxy);
     CreateWindows(commands, events);
     for (const std::unique_ptr<InGameScreen>& screen : screens)
         screen->OnPlayersChanged();
-    Settings::Get().AddCallback(*quickMarketWindow);
+    Settings::Get().AddCallback(*GetWindow<QuickMarketWindow>());
     if (UserInterface* userInterface = UserInterface::Find())
         userInterface->SetHud(this);
     EmpireWindowNode::SetThemeIcons(&themeIcons);
@@ -100,7 +109,7 @@ void HUD::CreateChildWindows(Game& game)
 {
     CreateChildWindows(game.GetGalaxy(), game.GetCommands(), game.GetGameEvents(), &game.GetStats());
     GetEscapeMenu().SetGame(&game);
-    if (playbackWindow)
+    if (PlaybackWindow* playbackWindow = GetWindow<PlaybackWindow>())
         playbackWindow->SetGame(&game);
 }
 
@@ -114,13 +123,21 @@ void HUD::SetEscapeMenuSession(EscapeMenuSession* session)
 void HUD::SetLobbyClient(NOXClient* client)
 {
     lobbyClient = client;
-    if (chatWindow)
+    if (ChatWindow* chatWindow = GetWindow<ChatWindow>())
         chatWindow->SetLobbyClient(client);
 }
 
 EscapeMenuScreen& HUD::GetEscapeMenu() const
 {
     return *GetScreen<EscapeMenuScreen>();
+}
+
+template<class Part, class... Arguments>
+Part& HUD::Make(Arguments&&... arguments)
+{
+    std::unique_ptr<Part>& part = std::get<std::unique_ptr<Part>>(windows);
+    part = std::make_unique<Part>(std::forward<Arguments>(arguments)...);
+    return *part;
 }
 
 void HUD::CreateWindows(CommandSystem& commands, GameEventSystem& events)
@@ -131,34 +148,27 @@ void HUD::CreateWindows(CommandSystem& commands, GameEventSystem& events)
         screens[screen.id]->SetHost(&screenHost);
     }
     GetEscapeMenu().SetSession(escapeMenuSession);
-    playbackWindow = std::make_unique<PlaybackWindow>(*galaxy, [this] { FollowViewedPlayer(); });
-    AddChild(*playbackWindow);
-    topBar = std::make_unique<TopWindow>(*galaxy, commands);
-    AddChild(*topBar);
-    empireWindow = std::make_unique<EmpireWindow>(*galaxy, *empireWindowInfoCard);
-    AddChild(*empireWindow);
-    bottomBar = std::make_unique<BottomWindow>(*galaxy, events);
-    AddChild(*bottomBar);
-    renameWindow = std::make_unique<ChangeNameWindow>(commands, *this);
-    AddChild(*renameWindow);
-    scuttleWindow = std::make_unique<ScuttleWindow>(*renameWindow);
-    AddChild(*scuttleWindow);
+    AddChild(Make<PlaybackWindow>(*galaxy, [this] { FollowViewedPlayer(); }));
+    TopWindow& topBar = Make<TopWindow>(*galaxy, commands);
+    AddChild(topBar);
+    AddChild(Make<EmpireWindow>(*galaxy, *GetWindow<EmpireWindowInfoCard>()));
+    BottomWindow& bottomBar = Make<BottomWindow>(*galaxy, events);
+    AddChild(bottomBar);
+    ChangeNameWindow& renameWindow = Make<ChangeNameWindow>(commands, *this);
+    AddChild(renameWindow);
+    AddChild(Make<ScuttleWindow>(renameWindow));
     // The quick market reads its steps from the NPC screen, which is drawn over it.
-    quickMarketWindow = std::make_unique<QuickMarketWindow>(*galaxy, topBar.get(), GetScreen<NPCScreen>());
-    AddChild(*quickMarketWindow);
+    AddChild(Make<QuickMarketWindow>(*galaxy, &topBar, GetScreen<NPCScreen>()));
     AddScreens(InGameScreenLayer::UnderChat);
-    tutorialWindow = std::make_unique<TutorialWindow>(*galaxy);
-    AddChild(*tutorialWindow);
-    chatWindow = std::make_unique<ChatWindow>(*galaxy, commands);
-    chatWindow->SetLobbyClient(lobbyClient);
-    AddChild(*chatWindow);
-    gameEventWindow = std::make_unique<GameEventWindow>(events);
-    AddChild(*gameEventWindow);
-    bottomBar->GetPictureWindow().SetGameEventWindow(gameEventWindow.get());
+    AddChild(Make<TutorialWindow>(*galaxy));
+    ChatWindow& chatWindow = Make<ChatWindow>(*galaxy, commands);
+    chatWindow.SetLobbyClient(lobbyClient);
+    AddChild(chatWindow);
+    GameEventWindow& gameEventWindow = Make<GameEventWindow>(events);
+    AddChild(gameEventWindow);
+    bottomBar.GetPictureWindow().SetGameEventWindow(&gameEventWindow);
     AddScreens(InGameScreenLayer::OverChat);
-    gameOverWindow =
-        std::make_unique<GameOverWindow>(*galaxy, [this] { GetEscapeMenu().GetSession().ExitGameToFrontEnd(); });
-    AddChild(*gameOverWindow);
+    AddChild(Make<GameOverWindow>(*galaxy, [this] { GetEscapeMenu().GetSession().ExitGameToFrontEnd(); }));
 }
 
 void HUD::AddScreens(InGameScreenLayer layer)
@@ -172,7 +182,7 @@ void HUD::AddScreens(InGameScreenLayer layer)
 
 void HUD::DestroyChildWindows()
 {
-    if (quickMarketWindow)
+    if (QuickMarketWindow* quickMarketWindow = GetWindow<QuickMarketWindow>())
         Settings::Get().RemoveCallback(*quickMarketWindow);
     if (UserInterface* userInterface = UserInterface::Find())
         userInterface->SetHud(nullptr);
@@ -187,21 +197,9 @@ void HUD::DestroyChildWindows()
     if (AreChildrenCreated())
         GetEscapeMenu().Hide();
     RemoveAllChildren();
-    gameOverWindow.reset();
-    gameEventWindow.reset();
-    chatWindow.reset();
-    tutorialWindow.reset();
     for (std::unique_ptr<InGameScreen>& screen : screens)
         screen.reset();
-    quickMarketWindow.reset();
-    scuttleWindow.reset();
-    renameWindow.reset();
-    bottomBar.reset();
-    empireWindow.reset();
-    topBar.reset();
-    playbackWindow.reset();
-    marketInfoCard.reset();
-    empireWindowInfoCard.reset();
+    DestroyInReverse(windows, std::make_index_sequence<std::tuple_size_v<HUDWindows>>());
     if (galaxy)
         HUDIconDef::Get().Unregister();
     galaxy = nullptr;
@@ -215,6 +213,7 @@ void HUD::UpdateLayout()
 
 void HUD::Describe(Fields& fields)
 {
+    EmpireWindow* empireWindow = GetWindow<EmpireWindow>();
     fields.Nested("empireWindow", [&] {
         if (empireWindow)
             return empireWindow->Describe(fields);
@@ -236,6 +235,8 @@ void HUD::Describe(Fields& fields)
 
 void HUD::OnSelectionChanged()
 {
+    EmpireWindow* empireWindow = GetWindow<EmpireWindow>();
+    ChangeNameWindow* renameWindow = GetWindow<ChangeNameWindow>();
     RebuildActionGrid();
     if (renameWindow && renameWindow->IsVisible())
         renameWindow->Close();
@@ -252,6 +253,7 @@ void HUD::FollowViewedPlayer()
 
 void HUD::RebuildActionGrid()
 {
+    BottomWindow* bottomBar = GetWindow<BottomWindow>();
     if (bottomBar)
         bottomBar->GetGridWindow().UpdateSlots();
 }
@@ -260,7 +262,7 @@ void HUD::RefreshActionGridForEntity(Entity& capitalShip)
 {
     UserInterface* userInterface = UserInterface::Find();
     const ICapitalShip* ship = capitalShip.GetICapitalShip();
-    if (!bottomBar || !userInterface || !ship ||
+    if (!GetWindow<BottomWindow>() || !userInterface || !ship ||
         userInterface->GetManagementPanel() != ManagementPanel::ManageInternals)
         return;
     // The ship is not compared with the selection: the page closes for whichever ship ran out.
@@ -270,6 +272,7 @@ void HUD::RefreshActionGridForEntity(Entity& capitalShip)
 
 UserInputID HUD::GetGridSlotAction(int slot, bool isLeftClick) const
 {
+    BottomWindow* bottomBar = GetWindow<BottomWindow>();
     if (!bottomBar || slot < 0 || slot >= UserInputGrid::columnCount * UserInputGrid::rowCount)
         return UserInputID::Invalid;
     const UserInputGrid::SlotInfo& info =
@@ -279,6 +282,7 @@ UserInputID HUD::GetGridSlotAction(int slot, bool isLeftClick) const
 
 UserInputID HUD::GetGridSlotInput(UserInputID action) const
 {
+    BottomWindow* bottomBar = GetWindow<BottomWindow>();
     if (!bottomBar || action == UserInputID::Invalid)
         return UserInputID::Invalid;
     const UserInputGrid& grid = bottomBar->GetGridWindow().GetGrid();
@@ -295,6 +299,8 @@ UserInputID HUD::GetGridSlotInput(UserInputID action) const
 
 void HUD::OnEntityRemoved(Entity& entity)
 {
+    EmpireWindow* empireWindow = GetWindow<EmpireWindow>();
+    ChangeNameWindow* renameWindow = GetWindow<ChangeNameWindow>();
     if (renameWindow && renameWindow->GetTarget() == &entity)
         renameWindow->Close();
     if (empireWindow)
@@ -303,6 +309,7 @@ void HUD::OnEntityRemoved(Entity& entity)
 
 void HUD::ToggleRenameWindow(Entity& entity)
 {
+    ChangeNameWindow* renameWindow = GetWindow<ChangeNameWindow>();
     if (!renameWindow)
         return;
     if (renameWindow->IsVisible())
@@ -313,17 +320,20 @@ void HUD::ToggleRenameWindow(Entity& entity)
 
 void HUD::RestorePinnedEntities()
 {
+    EmpireWindow* empireWindow = GetWindow<EmpireWindow>();
     if (empireWindow)
         empireWindow->RestorePinnedFlags();
 }
 
 bool HUD::IsFoldedInEmpireWindow(Entity& entity) const
 {
+    EmpireWindow* empireWindow = GetWindow<EmpireWindow>();
     return empireWindow && empireWindow->IsFolded(entity);
 }
 
 void HUD::PinIfAutoPinned(Entity& entity)
 {
+    EmpireWindow* empireWindow = GetWindow<EmpireWindow>();
     const IPlayerOwned* owned = entity.GetIPlayerOwned();
     if (!empireWindow || !galaxy || !owned ||
         owned->GetPlayerIndex() != galaxy->GetPlayerSystem().GetActivePlayerIndex())
@@ -338,6 +348,7 @@ void HUD::PinIfAutoPinned(Entity& entity)
 
 void HUD::PerformEmpireWindowAction(UserInputID input)
 {
+    EmpireWindow* empireWindow = GetWindow<EmpireWindow>();
     using enum UserInputID;
     if (!empireWindow)
         return;
@@ -370,11 +381,13 @@ void HUD::PerformEmpireWindowAction(UserInputID input)
 
 Entity* HUD::GetHoveredGameEventEntity() const
 {
+    BottomWindow* bottomBar = GetWindow<BottomWindow>();
     return bottomBar ? bottomBar->GetHoveredGameEventEntity() : nullptr;
 }
 
 bool HUD::IsInsideTopBar(Point point) const
 {
+    TopWindow* topBar = GetWindow<TopWindow>();
     if (!topBar || !topBar->IsVisibleInTree())
         return false;
     const Rectangle& area = topBar->GetArea();
@@ -403,6 +416,10 @@ void HUD::DoEscapeAction(bool fromButton)
 
 bool HUD::StepBack()
 {
+    EmpireWindow* empireWindow = GetWindow<EmpireWindow>();
+    ChangeNameWindow* renameWindow = GetWindow<ChangeNameWindow>();
+    ChatWindow* chatWindow = GetWindow<ChatWindow>();
+    GameOverWindow* gameOverWindow = GetWindow<GameOverWindow>();
     UserInterface* userInterface = UserInterface::Find();
     if (gameOverWindow->IsVisible())
         gameOverWindow->Close();
@@ -439,7 +456,7 @@ void HUD::CloseScreens(bool includingEscapeMenu)
 {
     if (!AreChildrenCreated())
         return;
-    empireWindow->CloseSelectionWindow();
+    GetWindow<EmpireWindow>()->CloseSelectionWindow();
     for (const InGameScreenId id : EnumValues<InGameScreenId>())
     {
         if (includingEscapeMenu || id != InGameScreenId::EscapeMenu)
@@ -500,6 +517,7 @@ void HUD::HighlightPlayerTab(int playerIndex)
 
 void HUD::OpenGameOverDialog()
 {
+    GameOverWindow* gameOverWindow = GetWindow<GameOverWindow>();
     const GameModeSystem* mode = GameModeSystem::Find();
     if (!gameOverWindow || gameOverWindow->IsVisible() || (mode && mode->IsPlayback()))
         return;
@@ -511,12 +529,14 @@ void HUD::OpenGameOverDialog()
 
 void HUD::ShowPlayerChatMessage(int messageType, int fromPlayerIndex, StringView text)
 {
+    ChatWindow* chatWindow = GetWindow<ChatWindow>();
     if (chatWindow)
         chatWindow->AddPlayerChatMessage(fromPlayerIndex, text, ChatCommand(messageType));
 }
 
 void HUD::ShowLobbyMessage(LobbyChatKind kind, StringView sender, StringView text)
 {
+    ChatWindow* chatWindow = GetWindow<ChatWindow>();
     if (chatWindow)
         chatWindow->AddLobbyMessage(kind, sender, text);
 }
@@ -536,18 +556,18 @@ bool HUD::IsInputCaptured() const
 
 bool HUD::IsTextEntryActive() const
 {
-    return AreChildrenCreated() &&
-           (GetEscapeMenu().IsFileTabOpen() || chatWindow->IsTextEntryOpen() || renameWindow->IsVisible());
+    return AreChildrenCreated() && (GetEscapeMenu().IsFileTabOpen() || GetWindow<ChatWindow>()->IsTextEntryOpen() ||
+                                    GetWindow<ChangeNameWindow>()->IsVisible());
 }
 
 void HUD::ResetForNewGame()
 {
     if (!AreChildrenCreated())
         return;
-    chatWindow->Reset();
-    empireWindow->Reset();
+    GetWindow<ChatWindow>()->Reset();
+    GetWindow<EmpireWindow>()->Reset();
     CloseScreens(true);
-    tutorialWindow->Close();
+    GetWindow<TutorialWindow>()->Close();
     for (const std::unique_ptr<InGameScreen>& screen : screens)
         screen->OnNewGame();
 }
@@ -559,12 +579,14 @@ void HUD::ToggleQuickNPCWindow()
 
 void HUD::ShowTaunt(int speakerIndex, StringView line)
 {
+    ChatWindow* chatWindow = GetWindow<ChatWindow>();
     if (chatWindow)
         chatWindow->AddPlayerChatMessage(speakerIndex, line, ChatCommand::Whisper);
 }
 
 void HUD::AddGameSystemMessage(StringView text)
 {
+    ChatWindow* chatWindow = GetWindow<ChatWindow>();
     if (chatWindow)
         chatWindow->AddGameSystemMessage(text);
 }
@@ -573,16 +595,16 @@ void HUD::AddChatNotice(StringView text, const Color& color)
 {
     if (!AreChildrenCreated())
         return;
-    chatWindow->AddMessage(text, color);
+    GetWindow<ChatWindow>()->AddMessage(text, color);
     SoundSystem::Get().PlaySound(u"UI_COMMON_DEFAULTNOTICE");
 }
 
 bool HUD::OnKeyEvent(const KeyEvent& event)
 {
     // The chat's walk up its parents reaches here first; while a name is typed, the accept key is the name's.
-    if (event.kind != KeyEvent::Kind::Enter || !AreChildrenCreated() || renameWindow->IsVisible())
+    if (event.kind != KeyEvent::Kind::Enter || !AreChildrenCreated() || GetWindow<ChangeNameWindow>()->IsVisible())
         return false;
-    chatWindow->OpenTextEntry();
+    GetWindow<ChatWindow>()->OpenTextEntry();
     return true;
 }
 
@@ -594,14 +616,15 @@ void HUD::Render(Point /*cursor*/)
 
 void HUD::UpdateChildVisibility()
 {
+    ChatWindow* chatWindow = GetWindow<ChatWindow>();
     const DebugSwitches& switches = DebugSwitches::Get();
-    ShowWhen(chatWindow.get(), !switches.showChatWindow);
-    ShowWhen(bottomBar.get(), !switches.showBottomBar);
-    ShowWhen(topBar.get(), !switches.showTopBar);
+    ShowWhen(chatWindow, !switches.showChatWindow);
+    ShowWhen(GetWindow<BottomWindow>(), !switches.showBottomBar);
+    ShowWhen(GetWindow<TopWindow>(), !switches.showTopBar);
     const GameModeSystem* mode = GameModeSystem::Find();
     const bool isPlayback = mode && mode->IsPlayback();
-    ShowWhen(playbackWindow.get(), isPlayback && !switches.showPlaybackWindow);
-    ShowWhen(quickMarketWindow.get(), !isPlayback && Settings::Get().GetBool(SettingKey::ShowQuickNPCWindow));
+    ShowWhen(GetWindow<PlaybackWindow>(), isPlayback && !switches.showPlaybackWindow);
+    ShowWhen(GetWindow<QuickMarketWindow>(), !isPlayback && Settings::Get().GetBool(SettingKey::ShowQuickNPCWindow));
     if (chatWindow)
         chatWindow->SetEmbedded(IsAnyScreenOpen());
 }

@@ -16,6 +16,7 @@
 #include "game/screens/InGameScreen.h"
 
 #include <memory>
+#include <tuple>
 
 namespace Velk
 {
@@ -44,6 +45,14 @@ class ScuttleWindow;
 class TopWindow;
 class TutorialWindow;
 struct Color;
+
+/// The windows of a game besides its screens, each made once, in this order, as the HUD's windows are created.
+using HUDWindows =
+    std::tuple<std::unique_ptr<EmpireWindowInfoCard>, std::unique_ptr<MarketScreenInfoCard>,
+               std::unique_ptr<PlaybackWindow>, std::unique_ptr<TopWindow>, std::unique_ptr<EmpireWindow>,
+               std::unique_ptr<BottomWindow>, std::unique_ptr<ChangeNameWindow>, std::unique_ptr<ScuttleWindow>,
+               std::unique_ptr<QuickMarketWindow>, std::unique_ptr<TutorialWindow>, std::unique_ptr<ChatWindow>,
+               std::unique_ptr<GameEventWindow>, std::unique_ptr<GameOverWindow>>;
 
 /// The root of the in-game windows, filling the main window over the galaxy view. The game's start-up creates its
 /// windows and its shutdown takes them down; in each frame it decides which of its bars show, and it fogs the screen
@@ -85,20 +94,12 @@ public:
     /// Borrowed; null for none. They hear each opening of the game-over dialog.
     void SetGameOverNotices(GameOverNotices* notices) { gameOverNotices = notices; }
 
-    /// Null while the children are not created.
-    TopWindow* GetTopBar() const { return topBar.get(); }
-    EmpireWindow* GetEmpireWindow() const { return empireWindow.get(); }
-    EmpireWindowInfoCard* GetEmpireWindowInfoCard() const { return empireWindowInfoCard.get(); }
-    GameEventWindow* GetGameEventWindow() const { return gameEventWindow.get(); }
-    BottomWindow* GetBottomBar() const { return bottomBar.get(); }
-    ChatWindow* GetChatWindow() const { return chatWindow.get(); }
-    GameOverWindow* GetGameOverWindow() const { return gameOverWindow.get(); }
-    ChangeNameWindow* GetRenameWindow() const { return renameWindow.get(); }
-    ScuttleWindow* GetScuttleWindow() const { return scuttleWindow.get(); }
-    TutorialWindow* GetTutorialWindow() const { return tutorialWindow.get(); }
-    PlaybackWindow* GetPlaybackWindow() const { return playbackWindow.get(); }
-    QuickMarketWindow* GetQuickMarketWindow() const { return quickMarketWindow.get(); }
-    MarketScreenInfoCard* GetMarketInfoCard() const { return marketInfoCard.get(); }
+    /// Null while the children are not created: one of HUDWindows, such as GetWindow<ChatWindow>().
+    template<class Part>
+    Part* GetWindow() const
+    {
+        return std::get<std::unique_ptr<Part>>(windows).get();
+    }
 
     /// Null while the children are not created.
     InGameScreen* GetScreen(InGameScreenId id) const { return screens[id].get(); }
@@ -199,6 +200,8 @@ private:
 
     /// The children in the order in which they are drawn, the later over the earlier.
     void CreateWindows(CommandSystem& commands, GameEventSystem& events);
+    template<class Part, class... Arguments>
+    Part& Make(Arguments&&... arguments);
     void AddScreens(InGameScreenLayer layer);
 
     /// A playback now shows another player's view: the grid, the empire window and the screens become that player's.
@@ -213,21 +216,9 @@ private:
     EscapeMenuSession* escapeMenuSession = nullptr;
     NOXClient* lobbyClient = nullptr;
     GameOverNotices* gameOverNotices = nullptr;
-    std::unique_ptr<EmpireWindowInfoCard> empireWindowInfoCard;
-    std::unique_ptr<MarketScreenInfoCard> marketInfoCard;
-    std::unique_ptr<PlaybackWindow> playbackWindow;
-    std::unique_ptr<TopWindow> topBar;
-    std::unique_ptr<EmpireWindow> empireWindow;
-    std::unique_ptr<GameEventWindow> gameEventWindow;
-    std::unique_ptr<BottomWindow> bottomBar;
-    std::unique_ptr<ChangeNameWindow> renameWindow;
-    std::unique_ptr<ScuttleWindow> scuttleWindow;
-    std::unique_ptr<QuickMarketWindow> quickMarketWindow;
+    HUDWindows windows;
     EnumArray<InGameScreenId, std::unique_ptr<InGameScreen>> screens;
-    std::unique_ptr<TutorialWindow> tutorialWindow;
     HudTutorial tutorial{*this}; ///< What the galaxy's tutorial shows through.
-    std::unique_ptr<ChatWindow> chatWindow;
-    std::unique_ptr<GameOverWindow> gameOverWindow;
     HUDThemeIcons themeIcons;
     HUDCardView cardView{*this};
     HUDScreenHost screenHost{*this};

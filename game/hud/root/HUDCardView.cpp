@@ -17,7 +17,7 @@ bool HUDCardView::IsHudVisible() const
 
 std::optional<Rectangle> HUDCardView::GetBottomBarArea() const
 {
-    const BottomWindow* bottomBar = hud.GetBottomBar();
+    const BottomWindow* bottomBar = hud.GetWindow<BottomWindow>();
     if (!bottomBar || !bottomBar->IsVisibleInTree())
         return std::nullopt;
     return bottomBar->GetArea();
@@ -68,7 +68,7 @@ const EntityList* HUDCardView::FindHotKeyGroup(int groupIndex) const
 
 const Brush* HUDCardView::GetScreenShotModeIcon() const
 {
-    const TopWindow* topBar = hud.GetTopBar();
+    const TopWindow* topBar = hud.GetWindow<TopWindow>();
     return topBar ? topBar->GetScreenShotModeButton().GetCurrentIcon() : nullptr;
 }
 

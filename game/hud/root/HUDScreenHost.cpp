@@ -9,13 +9,13 @@ namespace Velk
 
 void HUDScreenHost::OpenChatEntry()
 {
-    if (ChatWindow* chat = hud.GetChatWindow())
+    if (ChatWindow* chat = hud.GetWindow<ChatWindow>())
         chat->OpenTextEntry();
 }
 
 bool HUDScreenHost::IsInsideQuickMarketWindow(Point point) const
 {
-    const QuickMarketWindow* quick = hud.GetQuickMarketWindow();
+    const QuickMarketWindow* quick = hud.GetWindow<QuickMarketWindow>();
     return quick && quick->GetArea().ContainsStrictly(point);
 }
 

@@ -39,32 +39,32 @@ EmpireWindowInfo* FindEmpireRow(Entity& entity)
 
 void HudTutorial::OpenWindow(const GalaxyTutorialState& state)
 {
-    if (TutorialWindow* window = hud.GetTutorialWindow())
+    if (TutorialWindow* window = hud.GetWindow<TutorialWindow>())
         window->Show(std::span(state.shownInputIds.begin(), state.shownInputIds.end()), state.text, state.blocksClicks,
                      state.showsOKButton, state.highlightArea);
 }
 
 void HudTutorial::CloseWindow()
 {
-    if (TutorialWindow* window = hud.GetTutorialWindow())
+    if (TutorialWindow* window = hud.GetWindow<TutorialWindow>())
         window->Close();
 }
 
 void HudTutorial::SetHighlightAreas(std::span<const Rectangle> areas)
 {
-    if (TutorialWindow* window = hud.GetTutorialWindow())
+    if (TutorialWindow* window = hud.GetWindow<TutorialWindow>())
         window->SetHighlightAreas(areas);
 }
 
 bool HudTutorial::HasHighlightAreas() const
 {
-    const TutorialWindow* window = hud.GetTutorialWindow();
+    const TutorialWindow* window = hud.GetWindow<TutorialWindow>();
     return window && !window->GetHighlightAreas().empty();
 }
 
 std::optional<Rectangle> HudTutorial::FindActionGridSlot(UserInputID input) const
 {
-    const BottomWindow* bottomBar = hud.GetBottomBar();
+    const BottomWindow* bottomBar = hud.GetWindow<BottomWindow>();
     if (!bottomBar)
         return std::nullopt;
     const Rectangle slot = bottomBar->GetGridWindow().GetSlotAreaOfAction(input);
@@ -94,7 +94,7 @@ std::optional<Rectangle> HudTutorial::FindPipCloud(Entity& planet, PipCloudType 
 
 std::optional<Rectangle> HudTutorial::FindEmpireWindowEntry(Entity& planet) const
 {
-    const EmpireWindow* empireWindow = hud.GetEmpireWindow();
+    const EmpireWindow* empireWindow = hud.GetWindow<EmpireWindow>();
     const EmpireWindowInfo* row = FindEmpireRow(planet);
     if (!empireWindow || !empireWindow->IsVisibleInTree() || !row || row->rowIndex < 0 ||
         !empireWindow->IsRowVisible(*row))
@@ -112,7 +112,7 @@ void HudTutorial::SetEmpireWindowChildrenVisible(Entity& planet, bool visible)
 {
     if (EmpireWindowInfo* row = FindEmpireRow(planet))
         row->areChildrenVisible = visible;
-    if (EmpireWindow* empireWindow = hud.GetEmpireWindow())
+    if (EmpireWindow* empireWindow = hud.GetWindow<EmpireWindow>())
         empireWindow->RequestRebuild();
 }
 
@@ -154,7 +154,7 @@ EntityList HudTutorial::GetHotKeyGroup(int index) const
 void HudTutorial::ReplaceSelection(Entity& entity)
 {
     Selection::Get().SelectOnly(&entity);
-    ChangeNameWindow* renameWindow = hud.GetRenameWindow();
+    ChangeNameWindow* renameWindow = hud.GetWindow<ChangeNameWindow>();
     if (renameWindow && renameWindow->IsVisible())
     {
         renameWindow->Close();
@@ -162,7 +162,7 @@ void HudTutorial::ReplaceSelection(Entity& entity)
             userInterface->OnSelectionChanged();
         hud.RebuildActionGrid();
     }
-    if (EmpireWindow* empireWindow = hud.GetEmpireWindow())
+    if (EmpireWindow* empireWindow = hud.GetWindow<EmpireWindow>())
         empireWindow->RequestRebuild();
 }
 

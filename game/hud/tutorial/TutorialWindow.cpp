@@ -76,7 +76,7 @@ void TutorialWindow::Show(std::span<const UserInputID> newInputIds, StringView n
 
     highlightAreas.Clear();
     const HUD* hud = HUD::Find();
-    if (const EmpireWindow* empireWindow = hud ? hud->GetEmpireWindow() : nullptr)
+    if (const EmpireWindow* empireWindow = hud ? hud->GetWindow<EmpireWindow>() : nullptr)
         highlightAreas = empireWindow->GetTutorialHighlightAreas(highlightKind);
     openTime = Clock::Get().GetProgramTime();
 
@@ -114,7 +114,7 @@ void TutorialWindow::UpdateLayout()
 Rectangle TutorialWindow::GetBackdropArea() const
 {
     const HUD* hud = HUD::Find();
-    const BottomWindow* bottomBar = hud ? hud->GetBottomBar() : nullptr;
+    const BottomWindow* bottomBar = hud ? hud->GetWindow<BottomWindow>() : nullptr;
     const Point corner = bottomBar ? bottomBar->GetArea().GetTopLeft() : Point();
     const Rectangle backdrop = def.backdropArea.Offset(corner);
     const Window* research = hud ? hud->GetScreen(InGameScreenId::Research) : nullptr;
@@ -126,7 +126,7 @@ Rectangle TutorialWindow::GetBackdropArea() const
 void TutorialWindow::PlaceBoxAndButton()
 {
     const HUD* hud = HUD::Find();
-    const BottomWindow* bottomBar = hud ? hud->GetBottomBar() : nullptr;
+    const BottomWindow* bottomBar = hud ? hud->GetWindow<BottomWindow>() : nullptr;
     const Point corner = bottomBar ? bottomBar->GetArea().GetTopLeft() : Point();
     const bool isAlternate = GetBackdropArea() != def.backdropArea.Offset(corner);
     def.okButton.SetArea((isAlternate ? def.alternateOkButtonArea : def.okButtonArea).Offset(corner));
@@ -135,7 +135,7 @@ void TutorialWindow::PlaceBoxAndButton()
 bool TutorialWindow::TakesClick(Point point) const
 {
     const HUD* hud = HUD::Find();
-    const TopWindow* topBar = hud ? hud->GetTopBar() : nullptr;
+    const TopWindow* topBar = hud ? hud->GetWindow<TopWindow>() : nullptr;
     // The game menu stays in reach, so that a step can always be left.
     if (topBar && topBar->GetEscapeMenuButton().GetArea().ContainsStrictly(point))
         return false;

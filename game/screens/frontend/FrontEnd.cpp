@@ -607,6 +607,8 @@ void FrontEnd::SessionLink::ShowFriendNotice(const NOXPlayerInfo& previous, cons
         screen->AddChatLine(line.text, line.color);
     if (NOXGameLobbyScreen* screen = frontEnd.GetOnlineGameLobby())
         screen->AddChatMessage(line.text, line.color);
+    if (HUD* hud = HUD::Find())
+        hud->AddChatNotice(line.text, line.color);
 }
 
 void FrontEnd::SessionLink::TakeCreatedCustomGame(int pendingCreateRequest, bool onProxyServer)

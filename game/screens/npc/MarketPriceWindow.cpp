@@ -56,7 +56,7 @@ void MarketPriceWindow::Render(Point /*cursor*/)
 bool MarketPriceWindow::OnCursorQuery(Point /*point*/)
 {
     const HUD* hud = HUD::Find();
-    if (MarketScreenInfoCard* card = hud ? hud->GetMarketInfoCard() : nullptr)
+    if (MarketScreenInfoCard* card = hud ? hud->GetWindow<MarketScreenInfoCard>() : nullptr)
     {
         const HUDColor& colors = HUDColor::Get();
         card->ShowPriceCard(resource, true, colors.GetMarketBuyPriceColor(1.0f), colors.GetMarketSellPriceColor(1.0f));

@@ -63,7 +63,7 @@ const ScreenButtonInternals& GetButtonLook(const MarketResourceWindow::SharedDef
 MarketScreenInfoCard* FindMarketInfoCard()
 {
     const HUD* hud = HUD::Find();
-    return hud ? hud->GetMarketInfoCard() : nullptr;
+    return hud ? hud->GetWindow<MarketScreenInfoCard>() : nullptr;
 }
 
 } // namespace

@@ -100,7 +100,7 @@ protected:
 
 TEST_F(NarrowHudCardTest, AHoveredPlanetsCardHangsBesideTheBottomBarUnlessAScreenIsOpen)
 {
-    const Rectangle bar = HUD::Get().GetBottomBar()->GetArea();
+    const Rectangle bar = HUD::Get().GetWindow<BottomWindow>()->GetArea();
     const InfoCardDef& def = DetailedInfoCardWindow::Get().GetDef();
     ASSERT_GE(bar.right + def.minWidth, narrowScreen.width);
     const Brush* backdrop =
@@ -117,7 +117,7 @@ TEST_F(NarrowHudCardTest, AHoveredPlanetsCardHangsBesideTheBottomBarUnlessAScree
 
     // Over an open screen the top bar's cards hang from the screen's corner.
     HUD::Get().OpenScreen(InGameScreenId::Research, ResearchField::Combat);
-    MoveCursor(HUD::Get().GetTopBar()->GetSummary(0).GetArea().GetCenter());
+    MoveCursor(HUD::Get().GetWindow<TopWindow>()->GetSummary(0).GetArea().GetCenter());
     ASSERT_TRUE(DetailedInfoCardWindow::Get().IsVisible());
     RunFrame();
     EXPECT_EQ(card.right, narrowScreen.width - margins.right);

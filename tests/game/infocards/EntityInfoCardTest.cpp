@@ -126,7 +126,7 @@ protected:
     /// The middle of the bottom bar's picture, of each item of its panel and of each game-event button.
     static std::vector<Point> GetBottomBarCardPoints()
     {
-        BottomWindow& bar = *HUD::Get().GetBottomBar();
+        BottomWindow& bar = *HUD::Get().GetWindow<BottomWindow>();
         std::vector<Point> points = {bar.GetPictureWindow().GetArea().GetCenter()};
         // The items of a ship, of a planet and of the rankings share their three places.
         for (int type = 0; type < int(BottomEntityInfoWindow::InfoType::Count); ++type)
@@ -361,7 +361,7 @@ TEST_F(EntityInfoCardTest,
             window.Show(InitEntityInfoCardSubject(subject));
             cards += window.Transcribe().entries.empty() ? 0 : 1;
         }
-        EconomyInfoCard& economy = HUD::Get().GetTopBar()->GetEconomyInfoCard();
+        EconomyInfoCard& economy = HUD::Get().GetWindow<TopWindow>()->GetEconomyInfoCard();
         for (const int resource : {0, 1, 2})
         {
             economy.ShowResourceCard(resource);
@@ -373,7 +373,7 @@ TEST_F(EntityInfoCardTest,
         window.Transcribe();
         // The bottom bar's cards, hovered through the bar as the cursor query reaches it: the picture, every item of
         // the panel and the game-event buttons, for a ship, for nothing and for the home.
-        BottomWindow& bar = *HUD::Get().GetBottomBar();
+        BottomWindow& bar = *HUD::Get().GetWindow<BottomWindow>();
         for (Entity* subSelected : {FindShipForTheBottomBar(), static_cast<Entity*>(nullptr), GetHome()})
         {
             Selection::Get().SelectOnly(subSelected);
@@ -562,7 +562,7 @@ TEST_F(InfoCardPictureTest, TakesAPictureOfAnAbilitysCardForTheDocs)
     Selection::Get().SelectOnly(ship);
     UserInterface::Get().OnSelectionChanged();
     RunFrame();
-    const UserInputGrid& grid = HUD::Get().GetBottomBar()->GetGridWindow().GetGrid();
+    const UserInputGrid& grid = HUD::Get().GetWindow<BottomWindow>()->GetGridWindow().GetGrid();
     const UserInputGrid::SlotInfo* abilitySlot = nullptr;
     for (int index = 0; index < UserInputGrid::slotCount && !abilitySlot; ++index)
         if (grid.GetSlot(index).ability)
@@ -579,13 +579,13 @@ TEST_F(InfoCardPictureTest, TakesAPictureOfTheResearchButtonsCardForTheDocs)
         EntityDefName(u"ResearchTechCombatSiege"));
     ASSERT_NE(siege, nullptr);
     siege->GetIResearchSubject()->QueueLevelUpgrade();
-    MoveCursor(HUD::Get().GetTopBar()->GetResearchButtonArea().GetCenter());
+    MoveCursor(HUD::Get().GetWindow<TopWindow>()->GetResearchButtonArea().GetCenter());
     KeepFrame("infocard-research");
 }
 
 TEST_F(InfoCardPictureTest, TakesAPictureOfTheCreditsCardForTheDocs)
 {
-    MoveCursor(HUD::Get().GetTopBar()->GetSummary(0).GetArea().GetCenter());
+    MoveCursor(HUD::Get().GetWindow<TopWindow>()->GetSummary(0).GetArea().GetCenter());
     KeepFrame("infocard-economy");
 }
 

@@ -252,8 +252,8 @@ TEST_F(UserInputActionInfoCardTest, ButtonsThatShowAnotherCardEndItWithTheirKeys
                                         "row IDS_INFOCARD_STRINGINFO_USERINPUT1_EMPTYMAPPING [Cancel build]", "gap"}));
 
     // A selection button of the empire window ends with the key of its selection, which has no label.
-    HUD::Get().GetEmpireWindowInfoCard()->ShowSelectionButtonCard(u"Colony ships", nullptr, u"IDS_INFOCARD_PING_DESC",
-                                                                  EmpireWindowSelectionKind::OwnedColonyShips);
+    HUD::Get().GetWindow<EmpireWindowInfoCard>()->ShowSelectionButtonCard(
+        u"Colony ships", nullptr, u"IDS_INFOCARD_PING_DESC", EmpireWindowSelectionKind::OwnedColonyShips);
     const std::vector<std::string> selection = DescribeInfoCard(DetailedInfoCardWindow::Get().Transcribe());
     ASSERT_GE(selection.size(), 2u);
     ASSERT_FALSE(Keys(SelectOwnedColonyShips).empty());
@@ -410,7 +410,7 @@ TEST_F(UserInputActionInfoCardTest, TheSquadronButtonsCardOfACarrierWithoutSquad
     SelectOnly(*carrier);
     UserInterface::Get().OnSelectionChanged();
     RunFrame();
-    const UserInputGrid& grid = HUD::Get().GetBottomBar()->GetGridWindow().GetGrid();
+    const UserInputGrid& grid = HUD::Get().GetWindow<BottomWindow>()->GetGridWindow().GetGrid();
     const UserInputGrid::SlotInfo* button = nullptr;
     for (int index = 0; index < UserInputGrid::slotCount && !button; ++index)
         if (grid.GetSlot(index).leftClickAction == OpenManageSquadrons)

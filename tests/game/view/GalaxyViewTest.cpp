@@ -249,7 +249,7 @@ protected:
     /// rows, and each time the frame is drawn.
     int HoverEverySlot()
     {
-        const UserInputGrid& grid = HUD::Get().GetBottomBar()->GetGridWindow().GetGrid();
+        const UserInputGrid& grid = HUD::Get().GetWindow<BottomWindow>()->GetGridWindow().GetGrid();
         int hovered = 0;
         for (int index = 0; index < UserInputGrid::slotCount; ++index)
         {
@@ -258,7 +258,7 @@ protected:
                 continue;
             hovered += Hover(slot.area.GetCenter());
         }
-        const EmpireWindow& empire = *HUD::Get().GetEmpireWindow();
+        const EmpireWindow& empire = *HUD::Get().GetWindow<EmpireWindow>();
         for (Entity* root : empire.GetRoots())
         {
             EmpireWindowInfo& record = GetRecord(*root, 0);

@@ -62,7 +62,7 @@ protected:
         UserInterface::Get().SetOrders(nullptr);
     }
 
-    const UserInputGrid& GetGrid() const { return HUD::Get().GetBottomBar()->GetGridWindow().GetGrid(); }
+    const UserInputGrid& GetGrid() const { return HUD::Get().GetWindow<BottomWindow>()->GetGridWindow().GetGrid(); }
     const UserInputGrid::SlotInfo& GetFrigateSlot() const { return GetGrid().GetSlot(frigateSlot); }
 
     /// The count that a frame of its own draws inside the slot, if any.

@@ -45,7 +45,7 @@ protected:
 
     const UserInputGrid::SlotInfo* FindSlot(UserInputID action) const
     {
-        const UserInputGrid& grid = HUD::Get().GetBottomBar()->GetGridWindow().GetGrid();
+        const UserInputGrid& grid = HUD::Get().GetWindow<BottomWindow>()->GetGridWindow().GetGrid();
         for (int index = 0; index < UserInputGrid::slotCount; ++index)
             if (grid.GetSlot(index).leftClickAction == action)
                 return &grid.GetSlot(index);

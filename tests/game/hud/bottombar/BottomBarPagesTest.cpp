@@ -114,7 +114,7 @@ protected:
     /// it.
     int CountPictureShapePixels()
     {
-        Window& window = HUD::Get().GetBottomBar()->GetPictureWindow();
+        Window& window = HUD::Get().GetWindow<BottomWindow>()->GetPictureWindow();
         const auto paint = [&] {
             devices.graphics.BeginFrame();
             GetGame().Render(false);
@@ -151,7 +151,7 @@ protected:
         return page;
     }
 
-    const UserInputGrid& GetGrid() const { return HUD::Get().GetBottomBar()->GetGridWindow().GetGrid(); }
+    const UserInputGrid& GetGrid() const { return HUD::Get().GetWindow<BottomWindow>()->GetGridWindow().GetGrid(); }
 
     CommandOrders orders{GetGame(), Selection::Get()};
 };
@@ -279,7 +279,7 @@ TEST_F(BottomBarPagesTest, ClicksOnAGameEventButtonWalkItsListBothWaysAndTheHove
         events.AddGameEvent(GameEvent(GameEventType::PlayerFrigateCreated, u"built", planet));
     ASSERT_EQ(events.GetEvents(GameEventCategory::Production).GetCount(), 3);
 
-    const BottomWindow& bar = *HUD::Get().GetBottomBar();
+    const BottomWindow& bar = *HUD::Get().GetWindow<BottomWindow>();
     const Rectangle button = bar.GetGameEventButton(GameEventCategory::Production).GetArea();
     const auto clickAndRead = [&](MouseButton mouseButton) {
         Click(button.GetCenter(), mouseButton);
@@ -325,7 +325,7 @@ TEST_F(BottomBarPagesTest, ThePictureShowsTheSubSelectedEntitysCardAndAClickTake
     Entity* frigate = FindOwn([](Entity& entity) { return entity.GetIFrigate() != nullptr; });
     ASSERT_NE(frigate, nullptr);
     SelectAndRead(*frigate);
-    const Rectangle picture = HUD::Get().GetBottomBar()->GetPictureWindow().GetArea();
+    const Rectangle picture = HUD::Get().GetWindow<BottomWindow>()->GetPictureWindow().GetArea();
     MoveCursor(picture.GetCenter());
     RunFrame();
     EXPECT_EQ(DetailedInfoCardWindow::Get().GetSubject().GetKind(), InfoCardSubjectKind::EntityInfo);
@@ -343,13 +343,13 @@ TEST_F(BottomBarPagesTest, WithNothingSubSelectedThePictureShowsThePlayersEmblem
 {
     Selection::Get().SelectOnly(nullptr);
     RunFrame();
-    const int pictureWidth = HUD::Get().GetBottomBar()->GetPictureWindow().GetArea().GetWidth();
+    const int pictureWidth = HUD::Get().GetWindow<BottomWindow>()->GetPictureWindow().GetArea().GetWidth();
     EXPECT_GT(CountPictureShapePixels(), pictureWidth / 4) << "the emblem's shape lies over what is behind it";
 }
 
 TEST_F(BottomBarPagesTest, TheSubSelectedShipModuleOrPlanetShowsItsPicture)
 {
-    const int pictureWidth = HUD::Get().GetBottomBar()->GetPictureWindow().GetArea().GetWidth();
+    const int pictureWidth = HUD::Get().GetWindow<BottomWindow>()->GetPictureWindow().GetArea().GetWidth();
     const std::pair<const char*, Entity*> subjects[] = {
         {"a frigate", FindOwn([](Entity& entity) { return entity.GetIFrigate() != nullptr; })},
         {"a module", FindOwn([](Entity& entity) { return entity.GetIPlanetModule() != nullptr; })},
@@ -386,7 +386,7 @@ std::vector<BottomEntityInfoWindow::InfoType> ReadTypes(const BottomEntityInfoWi
 TEST_F(BottomBarPagesTest, ThePanelShowsAShipsFiguresAPlanetsWhileThePlayerSeesItAndTheRankingsWithNothingSubSelected)
 {
     using enum BottomEntityInfoWindow::InfoType;
-    const BottomEntityInfoWindow& panel = HUD::Get().GetBottomBar()->GetEntityInfoWindow();
+    const BottomEntityInfoWindow& panel = HUD::Get().GetWindow<BottomWindow>()->GetEntityInfoWindow();
     Entity* ship = GetGalaxy().CreateEntity(EntityDefName(u"CapitalShipTechBattleship"));
     ASSERT_NE(ship, nullptr);
     GetGalaxy().FlushAddedEntities();
@@ -435,7 +435,7 @@ TEST_F(BottomBarPagesTest, ThePanelShowsAShipsFiguresAPlanetsWhileThePlayerSeesI
 TEST_F(BottomBarPagesTest, AnItemUnderTheCursorShowsItsCardFromItsCorner)
 {
     using enum BottomEntityInfoWindow::InfoType;
-    BottomEntityInfoWindow& panel = HUD::Get().GetBottomBar()->GetEntityInfoWindow();
+    BottomEntityInfoWindow& panel = HUD::Get().GetWindow<BottomWindow>()->GetEntityInfoWindow();
     IPlanet& home = *GetHome()->GetIPlanet();
     home.SetAllegiance(1.0f);
     SelectAndRead(*GetHome());
@@ -486,7 +486,7 @@ TEST_F(BottomBarPagesTest, TheExplorationCardDescribesEachBonusThatThePlayerHasE
     home.GetUpgrade().GetPath(PlanetUpgradePathType::ArtifactLevel).AdvanceStages(2);
     SelectAndRead(*GetHome());
 
-    BottomEntityInfoWindow& panel = HUD::Get().GetBottomBar()->GetEntityInfoWindow();
+    BottomEntityInfoWindow& panel = HUD::Get().GetWindow<BottomWindow>()->GetEntityInfoWindow();
     MoveCursor(panel.GetTypeArea(PlanetBonus).GetCenter());
     RunFrame();
     ASSERT_EQ(panel.GetHoveredType(), PlanetBonus);
@@ -536,7 +536,7 @@ TEST_F(BottomBarPagesTest, TheAntimattersCardNamesEachAbilityThatWaitsForAntimat
     ASSERT_GT(expected.size(), 1u) << "an ability waits for antimatter";
     expected.push_back("gap");
 
-    BottomEntityInfoWindow& panel = HUD::Get().GetBottomBar()->GetEntityInfoWindow();
+    BottomEntityInfoWindow& panel = HUD::Get().GetWindow<BottomWindow>()->GetEntityInfoWindow();
     MoveCursor(panel.GetTypeArea(ShipAntimatter).GetCenter());
     RunFrame();
     ASSERT_EQ(panel.GetHoveredType(), ShipAntimatter);

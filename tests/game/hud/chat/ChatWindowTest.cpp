@@ -92,7 +92,7 @@ protected:
         RunFrames(2);
     }
 
-    ChatWindow& GetChat() { return *HUD::Get().GetChatWindow(); }
+    ChatWindow& GetChat() { return *HUD::Get().GetWindow<ChatWindow>(); }
     int GetLineCount() { return GetChat().GetTextList().GetItemCount(); }
     StringView GetLastLine()
     {

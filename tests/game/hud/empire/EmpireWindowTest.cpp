@@ -98,7 +98,7 @@ protected:
         UserInterface::Get().Stop();
     }
 
-    EmpireWindow& Window() { return *HUD::Get().GetEmpireWindow(); }
+    EmpireWindow& Window() { return *HUD::Get().GetWindow<EmpireWindow>(); }
     IPlayer& LocalPlayer() { return *GetGalaxy().GetPlayerSystem().GetActivePlayer()->GetIPlayer(); }
     Entity& Home() { return *LocalPlayer().GetHomePlanet(); }
 
@@ -430,7 +430,7 @@ TEST_F(EmpireWindowTest, TenRowsOfTwentyPixelsInABarOf120GiveAMaximumOf100AndAPa
 
 TEST_F(EmpireWindowTest, TheColumnStopsAboveTheGameEventLineWhereTheBottomBarReachesUnderIt)
 {
-    const int barWidth = HUD::Get().GetBottomBar()->GetArea().GetWidth();
+    const int barWidth = HUD::Get().GetWindow<BottomWindow>()->GetArea().GetWidth();
     const int width = Window().GetDef().width;
     // The bar's left edge one pixel right of the column, and then on its edge.
     const int clearing = 2 * (width + 1) + barWidth;
@@ -438,9 +438,9 @@ TEST_F(EmpireWindowTest, TheColumnStopsAboveTheGameEventLineWhereTheBottomBarRea
     EXPECT_EQ(Window().GetArea().bottom, 720);
 
     HUD::Get().SetArea({0, 0, clearing - 2, 720});
-    ASSERT_EQ(HUD::Get().GetBottomBar()->GetArea().left, width);
+    ASSERT_EQ(HUD::Get().GetWindow<BottomWindow>()->GetArea().left, width);
     EXPECT_EQ(Window().GetArea().bottom,
-              HUD::Get().GetGameEventWindow()->CalcFloatingArea({0, 0, clearing - 2, 720}).top);
+              HUD::Get().GetWindow<GameEventWindow>()->CalcFloatingArea({0, 0, clearing - 2, 720}).top);
 }
 
 TEST_F(EmpireWindowTest, TheTutorialFindsOneAreaForEachKindOfTheTableAndNoneForAnother)
@@ -450,16 +450,16 @@ TEST_F(EmpireWindowTest, TheTutorialFindsOneAreaForEachKindOfTheTableAndNoneForA
     // By the scripts' numbers of the kinds.
     const std::vector<std::pair<int, Rectangle>> kinds = {
         {0, {column.left, column.top, column.left + Window().GetDef().width, column.bottom}},
-        {1, hud.GetBottomBar()->GetGridWindow().GetArea()},
-        {2, hud.GetTopBar()->GetResourceSummariesArea()},
-        {3, hud.GetTopBar()->GetResearchButtonArea()},
-        {4, hud.GetTopBar()->GetShipSlotSummaryArea()},
-        {5, hud.GetTopBar()->GetCapitalShipSlotSummaryArea()},
-        {6, hud.GetBottomBar()->GetScuttleButton().GetArea()},
+        {1, hud.GetWindow<BottomWindow>()->GetGridWindow().GetArea()},
+        {2, hud.GetWindow<TopWindow>()->GetResourceSummariesArea()},
+        {3, hud.GetWindow<TopWindow>()->GetResearchButtonArea()},
+        {4, hud.GetWindow<TopWindow>()->GetShipSlotSummaryArea()},
+        {5, hud.GetWindow<TopWindow>()->GetCapitalShipSlotSummaryArea()},
+        {6, hud.GetWindow<BottomWindow>()->GetScuttleButton().GetArea()},
         {7, Window().GetDef().optionsWindowDef.toggleIsPinnedButton.GetArea()},
         {8, Window().GetDef().optionsWindowDef.toggleSelectionMenuButton.GetArea()},
-        {9, hud.GetBottomBar()->GetGameEventButtonsArea()},
-        {10, hud.GetBottomBar()->GetGameEventButton(GameEventCategory::Production).GetArea()},
+        {9, hud.GetWindow<BottomWindow>()->GetGameEventButtonsArea()},
+        {10, hud.GetWindow<BottomWindow>()->GetGameEventButton(GameEventCategory::Production).GetArea()},
     };
     for (const auto& [kind, area] : kinds)
     {
@@ -763,8 +763,9 @@ TEST_F(EmpireWindowTest, AFoldedRootsToggleCardShowsItFoldedUnderTheOffBrush)
     ASSERT_FALSE(Record(Home()).areChildrenVisible);
     MoveCursor(Centre(GetToggleArea(Record(Home()))) + Point{1, 0});
 
-    EXPECT_EQ(HUD::Get().GetEmpireWindowInfoCard()->GetKind(), EmpireWindowInfoCardKind::ToggleShowChildren);
-    EXPECT_EQ(HUD::Get().GetEmpireWindowInfoCard()->GetIcon(), Window().GetDef().toggleButtonIconOff.GetBrush());
+    EXPECT_EQ(HUD::Get().GetWindow<EmpireWindowInfoCard>()->GetKind(), EmpireWindowInfoCardKind::ToggleShowChildren);
+    EXPECT_EQ(HUD::Get().GetWindow<EmpireWindowInfoCard>()->GetIcon(),
+              Window().GetDef().toggleButtonIconOff.GetBrush());
     const std::vector<std::string> card = ReadCard();
     ASSERT_GE(card.size(), 2U);
     EXPECT_EQ(card[1], "IDSEmpireWindowInfoCardShowChildrenStatus [" +
@@ -839,7 +840,7 @@ TEST_F(EmpireWindowTest, TakesAPictureOfTheHUDAtTick20000WithTheHomeOnItsFrigate
     RunFrames(3);
 
     // The first frigate page, with the card of the first frigate under the cursor, and every bar asked for.
-    const UserInputGrid& grid = HUD::Get().GetBottomBar()->GetGridWindow().GetGrid();
+    const UserInputGrid& grid = HUD::Get().GetWindow<BottomWindow>()->GetGridWindow().GetGrid();
     Click(grid.GetSlot(Point{0, 1}).area.GetCenter());
     ASSERT_EQ(grid.GetSlot(Point{0, 0}).leftClickAction, UserInputID::BuildFrigate0);
     PressKey(Key::H);
@@ -892,7 +893,7 @@ protected:
 
 TEST_F(EmpireWindowInASmallWindowTest, TheOptionsBarLeavesTheTopBarAboveItAsItWasDrawn)
 {
-    const TopWindow& topBar = *HUD::Get().GetTopBar();
+    const TopWindow& topBar = *HUD::Get().GetWindow<TopWindow>();
     ASSERT_FALSE(topBar.GetLeftCap().IsHighRes());
     const Rectangle& options = Window().GetOptionsWindow().GetArea();
     ASSERT_LT(options.top, topBar.GetArea().bottom) << "the bar and the column overlap";

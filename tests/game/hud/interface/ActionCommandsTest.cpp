@@ -739,23 +739,23 @@ TEST_F(ScreenActionsTest, AGameThatStartsClosesTheScreensAndEmptiesTheChat)
 {
     ASSERT_TRUE(GetGame().GetSaves().SaveGame(SavedGameKind::SaveSinglePlayer, u"Screens", false));
     hud.OpenScreen(InGameScreenId::Research, ResearchField::Fleet);
-    hud.GetChatWindow()->AddMessage(u"hello", NamedColor::White);
-    hud.GetChatWindow()->OpenTextEntry();
+    hud.GetWindow<ChatWindow>()->AddMessage(u"hello", NamedColor::White);
+    hud.GetWindow<ChatWindow>()->OpenTextEntry();
 
     ASSERT_TRUE(LoadSavedGame(u"Screens"));
     EXPECT_TRUE(GetOpenScreens().empty());
-    EXPECT_EQ(hud.GetChatWindow()->GetTextList().GetItemCount(), 0);
-    EXPECT_FALSE(hud.GetChatWindow()->IsTextEntryOpen());
+    EXPECT_EQ(hud.GetWindow<ChatWindow>()->GetTextList().GetItemCount(), 0);
+    EXPECT_FALSE(hud.GetWindow<ChatWindow>()->IsTextEntryOpen());
 }
 
 TEST_F(ScreenActionsTest, WhileTheChatsEntryIsOpenKeysTypeAndOnlyTheWayOutActs)
 {
     using enum UserInputID;
     Select({frigate});
-    hud.GetChatWindow()->OpenTextEntry();
+    hud.GetWindow<ChatWindow>()->OpenTextEntry();
     EXPECT_FALSE(UserInterface::Get().PerformUserInputAction(ToggleAutoAttack, true));
     EXPECT_TRUE(UserInterface::Get().PerformUserInputAction(DoEscapeAction, true));
-    EXPECT_FALSE(hud.GetChatWindow()->IsTextEntryOpen());
+    EXPECT_FALSE(hud.GetWindow<ChatWindow>()->IsTextEntryOpen());
     EXPECT_TRUE(UserInterface::Get().PerformUserInputAction(ToggleAutoAttack, true));
 }
 

@@ -61,7 +61,7 @@ protected:
 
     const UserInputGrid::SlotInfo* FindSlot(UserInputID action) const
     {
-        const UserInputGrid& grid = HUD::Get().GetBottomBar()->GetGridWindow().GetGrid();
+        const UserInputGrid& grid = HUD::Get().GetWindow<BottomWindow>()->GetGridWindow().GetGrid();
         for (int index = 0; index < UserInputGrid::slotCount; ++index)
             if (grid.GetSlot(index).leftClickAction == action)
                 return &grid.GetSlot(index);
@@ -125,7 +125,7 @@ TEST_F(InterfaceOverlaysTest, AnAbilitysCardDrawsItsRangeAroundTheShipThatHasIt)
     CameraSystem::Get().GetController().SetZoomFocusEntity(ship, false, true, shipViewDistance);
     RunFrames(3);
     SelectOnly(*ship);
-    const UserInputGrid& grid = HUD::Get().GetBottomBar()->GetGridWindow().GetGrid();
+    const UserInputGrid& grid = HUD::Get().GetWindow<BottomWindow>()->GetGridWindow().GetGrid();
     const UserInputGrid::SlotInfo* slot = nullptr;
     for (int index = 0; index < UserInputGrid::slotCount && !slot; ++index)
         if (grid.GetSlot(index).ability && grid.GetSlot(index).ability->GetIAbility()->GetLevel(false) >= 0)
@@ -159,7 +159,7 @@ TEST_F(InterfaceOverlaysTest, PlacingAModuleDrawsThePlanetsRingsOfPlacement)
     ASSERT_NE(page, nullptr);
     Click(page->area.GetCenter());
     const UserInputGrid::SlotInfo* build = nullptr;
-    const UserInputGrid& grid = HUD::Get().GetBottomBar()->GetGridWindow().GetGrid();
+    const UserInputGrid& grid = HUD::Get().GetWindow<BottomWindow>()->GetGridWindow().GetGrid();
     for (int index = 0; index < UserInputGrid::slotCount && !build; ++index)
         if (const Entity* prototype = grid.GetSlot(index).modulePrototype;
             prototype && prototype->GetDefinition().GetName().GetName() == u"PlanetModuleTechFrigateFactory")
@@ -197,7 +197,7 @@ TEST_F(InterfaceOverlaysTest, TheCursorInTheTopBarShowsTheTradeRouteBetweenThePl
     ASSERT_EQ(route.GetCount(), 2);
 
     const Color normal = HUDColor::Get().GetNormalColor(1.0f);
-    const Rectangle topBar = HUD::Get().GetTopBar()->GetArea();
+    const Rectangle topBar = HUD::Get().GetWindow<TopWindow>()->GetArea();
     MoveCursor({topBar.left + 1, topBar.bottom + 40});
     const int outside = CountFlatCorners(normal);
     MoveCursor({topBar.left + 1, topBar.top + 1});

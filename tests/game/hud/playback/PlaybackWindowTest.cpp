@@ -50,7 +50,7 @@ protected:
     }
     ~PlaybackWindowTest() override { GameModeSystem::Get().playbackShowsAll = false; }
 
-    PlaybackWindow& GetWindow() { return *HUD::Get().GetPlaybackWindow(); }
+    PlaybackWindow& GetWindow() { return *HUD::Get().GetWindow<PlaybackWindow>(); }
 
     /// Plays the game for the ticks, keeps its recording and starts to watch it; the checksums it recorded.
     std::vector<std::uint32_t> RecordAndWatch(int ticks)

@@ -28,11 +28,11 @@ TEST_F(HUDKeysTest, EscapeClosesTheGameOverDialogAloneThenTheResearchScreen)
     HUD& hud = HUD::Get();
     TapKey(Key::F1);
     ASSERT_TRUE(hud.GetScreen<ResearchScreen>()->IsVisible());
-    hud.GetGameOverWindow()->Open();
-    ASSERT_TRUE(hud.GetGameOverWindow()->IsVisible());
+    hud.GetWindow<GameOverWindow>()->Open();
+    ASSERT_TRUE(hud.GetWindow<GameOverWindow>()->IsVisible());
 
     TapKey(Key::Escape);
-    EXPECT_FALSE(hud.GetGameOverWindow()->IsVisible());
+    EXPECT_FALSE(hud.GetWindow<GameOverWindow>()->IsVisible());
     EXPECT_TRUE(hud.GetScreen<ResearchScreen>()->IsVisible()) << "one step at a time";
     TapKey(Key::Escape);
     EXPECT_FALSE(hud.GetScreen<ResearchScreen>()->IsVisible());

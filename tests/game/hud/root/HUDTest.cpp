@@ -61,22 +61,22 @@ TEST_F(HUDTest, FillsTheScreenWithTheBarsThatTheDevelopersHaveNotHidden)
 {
     RunFrame();
     EXPECT_EQ(hud.GetArea(), MainWindow::Get().GetArea());
-    ASSERT_NE(hud.GetTopBar(), nullptr);
-    ASSERT_NE(hud.GetGameEventWindow(), nullptr);
-    EXPECT_TRUE(hud.GetTopBar()->IsVisibleInTree());
+    ASSERT_NE(hud.GetWindow<TopWindow>(), nullptr);
+    ASSERT_NE(hud.GetWindow<GameEventWindow>(), nullptr);
+    EXPECT_TRUE(hud.GetWindow<TopWindow>()->IsVisibleInTree());
     EXPECT_TRUE(FindDrawnBrush("HUDTechTopWindowBackdrop"));
 
     DebugSwitches::Get().showTopBar = true;
     RunFrame();
     RunFrame();
-    EXPECT_FALSE(hud.GetTopBar()->IsVisible());
+    EXPECT_FALSE(hud.GetWindow<TopWindow>()->IsVisible());
     EXPECT_FALSE(FindDrawnBrush("HUDTechTopWindowBackdrop"));
 
     EXPECT_FALSE(MainWindow::Get().DispatchInput(WindowInput::CursorDown({640, 400}, CursorButton::Primary)))
         << "a click between the HUD's windows goes on to the galaxy";
 
     hud.DestroyChildWindows();
-    EXPECT_EQ(hud.GetTopBar(), nullptr);
+    EXPECT_EQ(hud.GetWindow<TopWindow>(), nullptr);
     EXPECT_FALSE(hud.AreChildrenCreated());
 }
 
@@ -132,16 +132,16 @@ TEST_F(HUDTest, OneScreenIsOpenAtATimeAndTheWayOutClosesTheDialogFirstThenTheScr
     EXPECT_EQ(hud.GetScreen<PlayerScreen>()->GetShownPlayerIndex(), 3);
 
     hud.OpenScreen(InGameScreenId::Research, ResearchField::NonCombat);
-    hud.GetGameOverWindow()->Open();
+    hud.GetWindow<GameOverWindow>()->Open();
     hud.DoEscapeAction(false);
-    EXPECT_FALSE(hud.GetGameOverWindow()->IsVisible());
+    EXPECT_FALSE(hud.GetWindow<GameOverWindow>()->IsVisible());
     EXPECT_TRUE(hud.GetScreen<ResearchScreen>()->IsVisible());
     EXPECT_FALSE(hud.GetScreen<PlayerScreen>()->IsVisible());
     hud.DoEscapeAction(false);
     EXPECT_FALSE(hud.IsAnyScreenOpen());
 
     // The chat's entry holds the keyboard until the way out closes it.
-    hud.GetChatWindow()->OpenTextEntry();
+    hud.GetWindow<ChatWindow>()->OpenTextEntry();
     EXPECT_TRUE(hud.IsTextEntryActive());
     hud.DoEscapeAction(false);
     EXPECT_FALSE(hud.IsTextEntryActive());
@@ -159,7 +159,7 @@ TEST_F(HUDTest, OneScreenIsOpenAtATimeAndTheWayOutClosesTheDialogFirstThenTheScr
 TEST_F(HUDTest, TheScreensDrawTheirPanelOverTheTopOfTheScreenAndANewGameClosesThemAndEmptiesTheChat)
 {
     hud.ToggleScreen(InGameScreenId::NPC, NPCScreenPage::Pirates);
-    hud.GetChatWindow()->AddMessage(u"hello", NamedColor::White);
+    hud.GetWindow<ChatWindow>()->AddMessage(u"hello", NamedColor::White);
     RunFrame();
     // 1024 by 768 across the middle of the screen, from its top: wider than the screen here.
     EXPECT_EQ(hud.GetScreen<NPCScreen>()->GetArea(), (Rectangle{-112, 0, 912, 768}));
@@ -171,29 +171,29 @@ TEST_F(HUDTest, TheScreensDrawTheirPanelOverTheTopOfTheScreenAndANewGameClosesTh
     // Beneath the column of tab buttons, where the panel shows through.
     const Pixel inside = picture.At(50, 300);
     EXPECT_LT(std::max({inside.red, inside.green, inside.blue}), 40) << "dark over whatever lies beneath";
-    EXPECT_EQ(hud.GetChatWindow()->GetTextList().GetItemCount(), 1);
+    EXPECT_EQ(hud.GetWindow<ChatWindow>()->GetTextList().GetItemCount(), 1);
 
     // The game-over dialog's panel lies in the middle of the HUD, 480 by 320, over the dimmed screen: the common
     // panel of the dialogs, whose rim is the look's cyan.
     hud.ToggleScreen(InGameScreenId::NPC, NPCScreenPage::Invalid);
-    hud.GetGameOverWindow()->Open();
+    hud.GetWindow<GameOverWindow>()->Open();
     RunFrame();
     const Bitmap dialog = devices.graphics.Paint();
     EXPECT_NEAR(dialog.At(400, 140).red, 140, 2) << "its top edge";
     EXPECT_NEAR(dialog.At(400, 140).green, 230, 2);
     EXPECT_NEAR(dialog.At(400, 140).blue, 255, 2);
     EXPECT_LT(dialog.At(400, 139).blue, 100) << "above it, the dimmed screen";
-    hud.GetGameOverWindow()->Close();
+    hud.GetWindow<GameOverWindow>()->Close();
 
     hud.ResetForNewGame();
     EXPECT_FALSE(hud.IsAnyScreenOpen());
-    EXPECT_EQ(hud.GetChatWindow()->GetTextList().GetItemCount(), 0);
+    EXPECT_EQ(hud.GetWindow<ChatWindow>()->GetTextList().GetItemCount(), 0);
     EXPECT_EQ(hud.GetScreen<NPCScreen>()->GetOpenTabKind(), NPCScreenPage::Pirates) << "a screen keeps its page";
 }
 
 TEST_F(HUDTest, APlayerTabThatWantsAttentionAnimatesThePlayersButtonUntilTheTabIsOpened)
 {
-    const UserInputActionButton& button = hud.GetTopBar()->GetPlayersButton();
+    const UserInputActionButton& button = hud.GetWindow<TopWindow>()->GetPlayersButton();
     EXPECT_EQ(button.GetAttentionAnimation(), BrushAnimationId::Invalid);
     hud.HighlightPlayerTab(3);
     hud.HighlightPlayerTab(12); // no player of the lobby
@@ -218,7 +218,7 @@ TEST_F(HUDTest, TheGameEventLineStandsAgainstAnOpenScreenThatReachesDownOverItsP
 {
     // The line is 640 by 26, 210 pixels above the HUD's bottom, or 40 above an open screen's; the screens take
     // 1024 by 768 at the top of the HUD.
-    const GameEventWindow& line = *hud.GetGameEventWindow();
+    const GameEventWindow& line = *hud.GetWindow<GameEventWindow>();
     RunFrame();
     EXPECT_EQ(line.GetArea(), (Rectangle{80, 390, 720, 416}));
 

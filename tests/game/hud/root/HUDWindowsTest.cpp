@@ -64,7 +64,7 @@ protected:
     void DefeatLocalPlayer()
     {
         GetGalaxy().GetPlayerSystem().FindPlayer(0)->GetIPlayer()->SetDefeated();
-        hud.GetGameOverWindow()->Close();
+        hud.GetWindow<GameOverWindow>()->Close();
     }
 
     /// As the window's host sends what the user types.
@@ -85,7 +85,7 @@ protected:
 
 TEST_F(HUDWindowsTest, TheRenameKeyOpensTheEntryOnTheNameAndEnterRenamesThePlanetOnEveryPeer)
 {
-    ChangeNameWindow& rename = *hud.GetRenameWindow();
+    ChangeNameWindow& rename = *hud.GetWindow<ChangeNameWindow>();
     const DynamicString oldName(HomeName());
     ASSERT_FALSE(oldName.IsEmpty());
     TapKey(Key::N, {Key::LeftShift});
@@ -111,7 +111,7 @@ TEST_F(HUDWindowsTest, TheRenameKeyOpensTheEntryOnTheNameAndEnterRenamesThePlane
 
 TEST_F(HUDWindowsTest, AnEmptyNameTheWayOutOrAChangeOfSelectionCloseTheEntryWithoutRenaming)
 {
-    ChangeNameWindow& rename = *hud.GetRenameWindow();
+    ChangeNameWindow& rename = *hud.GetWindow<ChangeNameWindow>();
     const DynamicString oldName(HomeName());
     const int sentBefore = GetGame().GetCommands().GetSentCount(CommandId::RenameEntity);
 
@@ -142,36 +142,36 @@ TEST_F(HUDWindowsTest, ThePlaybackStripShowsOnlyInPlaybackAndTheQuickMarketFollo
 {
     Settings& settings = Settings::Get();
     settings.SetBool(SettingKey::ShowQuickNPCWindow, false);
-    EXPECT_FALSE(hud.GetQuickMarketWindow()->IsVisible()) << "at once, through the setting's listener";
+    EXPECT_FALSE(hud.GetWindow<QuickMarketWindow>()->IsVisible()) << "at once, through the setting's listener";
     hud.ToggleQuickNPCWindow();
-    EXPECT_TRUE(hud.GetQuickMarketWindow()->IsVisible());
+    EXPECT_TRUE(hud.GetWindow<QuickMarketWindow>()->IsVisible());
     RunFrame();
-    EXPECT_TRUE(hud.GetQuickMarketWindow()->IsVisible());
-    EXPECT_FALSE(hud.GetPlaybackWindow()->IsVisible());
+    EXPECT_TRUE(hud.GetWindow<QuickMarketWindow>()->IsVisible());
+    EXPECT_FALSE(hud.GetWindow<PlaybackWindow>()->IsVisible());
     // Beside the top bar's right cap, from the top-right corner of the screen.
-    EXPECT_EQ(hud.GetQuickMarketWindow()->GetArea().right, hud.GetArea().right - 8);
+    EXPECT_EQ(hud.GetWindow<QuickMarketWindow>()->GetArea().right, hud.GetArea().right - 8);
 
     GameModeSystem::Get().SetMode(GameMode::Playback);
     RunFrame();
-    EXPECT_TRUE(hud.GetPlaybackWindow()->IsVisible());
-    EXPECT_FALSE(hud.GetQuickMarketWindow()->IsVisible());
-    EXPECT_EQ(hud.GetPlaybackWindow()->GetArea().right, hud.GetArea().right - 8);
+    EXPECT_TRUE(hud.GetWindow<PlaybackWindow>()->IsVisible());
+    EXPECT_FALSE(hud.GetWindow<QuickMarketWindow>()->IsVisible());
+    EXPECT_EQ(hud.GetWindow<PlaybackWindow>()->GetArea().right, hud.GetArea().right - 8);
 }
 
 TEST_F(HUDWindowsTest, ANewGameClosesTheTutorialWindow)
 {
-    TutorialWindow& tutorial = *hud.GetTutorialWindow();
+    TutorialWindow& tutorial = *hud.GetWindow<TutorialWindow>();
     tutorial.SetVisible(true);
     hud.ResetForNewGame();
     EXPECT_FALSE(tutorial.IsVisible());
     EXPECT_TRUE(tutorial.GetMessageStringId().empty());
     EXPECT_EQ(tutorial.GetArea(), hud.GetArea()) << "it covers the HUD";
-    EXPECT_TRUE(hud.GetScuttleWindow()->IsVisible()) << "it draws only while it has something to tell";
+    EXPECT_TRUE(hud.GetWindow<ScuttleWindow>()->IsVisible()) << "it draws only while it has something to tell";
 }
 
 TEST_F(HUDWindowsTest, EnterRefusesTheChatToALocalPlayerWhoHasLostUnlessTheGameLetsLosersChat)
 {
-    ChatWindow& chat = *hud.GetChatWindow();
+    ChatWindow& chat = *hud.GetWindow<ChatWindow>();
     DefeatLocalPlayer();
     TypeKey(Key::Enter);
     EXPECT_FALSE(chat.IsTextEntryOpen());
@@ -193,7 +193,7 @@ TEST_F(HUDWindowsTest, EnterRefusesTheChatToALocalPlayerWhoHasLostUnlessTheGameL
 
 TEST_F(HUDWindowsTest, TheScuttlePanelTellsOnlyWhileTheSelectionCountsDownAndTheRenameEntryIsClosed)
 {
-    const ScuttleWindow& panel = *hud.GetScuttleWindow();
+    const ScuttleWindow& panel = *hud.GetWindow<ScuttleWindow>();
     IScuttle& scuttle = *GetHome()->GetIScuttle();
     EXPECT_EQ(panel.GetScuttlingEntity(), nullptr);
 
@@ -218,7 +218,7 @@ TEST_F(HUDWindowsTest, TheScuttlePanelTellsOnlyWhileTheSelectionCountsDownAndThe
 TEST_F(HUDWindowsTest, TheGameOverDialogOpensOnTheTickOfTheDefeatAndNotInAPlayback)
 {
     Entity& player = *GetGame().GetGalaxy().GetPlayerSystem().GetActivePlayer();
-    const GameOverWindow& gameOver = *hud.GetGameOverWindow();
+    const GameOverWindow& gameOver = *hud.GetWindow<GameOverWindow>();
 
     GameModeSystem::Get().SetMode(GameMode::Playback);
     player.GetIPlayer()->SetWon();
@@ -252,7 +252,7 @@ TEST_F(HUDWindowsTest, TheGameOverDialogOpensOnTheTickOfTheDefeatAndNotInAPlayba
         });
     };
     const auto withDialog = countEmblems();
-    hud.GetGameOverWindow()->Close();
+    hud.GetWindow<GameOverWindow>()->Close();
     EXPECT_EQ(withDialog - countEmblems(), 1);
     DebugSwitches::Get().showBrushesRendered = false;
 }
@@ -276,7 +276,7 @@ TEST_F(HUDWindowsTest, AWhisperGoesToTheSenderAndTheNamedHumanAloneAndLinesFromN
     RunFrame();
     ChatToHud notices;
     GetGame().GetCommands().SetNotices(&notices);
-    ChatWindow& chat = *hud.GetChatWindow();
+    ChatWindow& chat = *hud.GetWindow<ChatWindow>();
     const DynamicString other(GetGalaxy().GetPlayerSystem().GetNormalPlayer(1)->GetIPlayer()->GetName());
     const int sentBefore = GetGame().GetCommands().GetSentCount(CommandId::InGameChatMessage);
 
@@ -346,7 +346,7 @@ TEST_F(HUDWindowsPictureTest, TakesAPictureOfTheGameOverDialogOfADefeatForTheDoc
     GetGame().GetCommands().SendCommand(surrender);
     for (int frame = 0; frame < 16 && !player.GetIPlayer()->HasLost(); ++frame)
         RunFrame();
-    ASSERT_TRUE(HUD::Get().GetGameOverWindow()->IsVisible());
+    ASSERT_TRUE(HUD::Get().GetWindow<GameOverWindow>()->IsVisible());
     RunFrames(30);
     KeepPicture("game-over-dialog.bmp");
 }
@@ -355,13 +355,13 @@ TEST_F(HUDWindowsPictureTest, TakesAPictureOfTheRenameEntryAndOfTheScuttlePanelF
 {
     HUD::Get().ToggleRenameWindow(*GetHome());
     RunFrames(30);
-    ASSERT_TRUE(HUD::Get().GetRenameWindow()->IsVisible());
+    ASSERT_TRUE(HUD::Get().GetWindow<ChangeNameWindow>()->IsVisible());
     KeepPicture("change-name-window.bmp");
 
     HUD::Get().ToggleRenameWindow(*GetHome());
     GetHome()->GetIScuttle()->SetScuttleActive();
     RunFrames(30);
-    ASSERT_TRUE(HUD::Get().GetScuttleWindow()->IsActive());
+    ASSERT_TRUE(HUD::Get().GetWindow<ScuttleWindow>()->IsActive());
     KeepPicture("scuttle-window.bmp");
 }
 

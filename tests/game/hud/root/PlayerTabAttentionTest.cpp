@@ -19,7 +19,7 @@ using PlayerTabAttentionTest = HudGame;
 TEST_F(PlayerTabAttentionTest, AnAllianceOfferedToTheLocalPlayerAnimatesThePlayersButtonUntilItsTabIsOpened)
 {
     HUD& hud = HUD::Get();
-    const UserInputActionButton& button = hud.GetTopBar()->GetPlayersButton();
+    const UserInputActionButton& button = hud.GetWindow<TopWindow>()->GetPlayersButton();
     ASSERT_EQ(button.GetAttentionAnimation(), BrushAnimationId::Invalid);
 
     // Player 1 offers the local player 0 a trade pact, which player 0 does not offer back.

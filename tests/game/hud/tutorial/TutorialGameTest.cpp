@@ -103,7 +103,7 @@ protected:
     }
 
     GalaxyTutorial& Tutorial() { return GetGalaxy().GetTutorial(); }
-    TutorialWindow& Window() { return *HUD::Get().GetTutorialWindow(); }
+    TutorialWindow& Window() { return *HUD::Get().GetWindow<TutorialWindow>(); }
 
     /// Frames until the tutorial moves past the step, at most the count; whether it did.
     bool RunUntilStepEnds(int index, int maxFrames = 60)
@@ -629,9 +629,9 @@ TEST_F(TutorialGameTest, AModalStepTakesEveryClickButThoseOnTheGameMenuButtonAnd
     ASSERT_EQ(Tutorial().GetCurrentState()->text, u"IDS_TUTORIAL_BASICGAMEPLAY_START");
     ASSERT_TRUE(Window().IsModal());
     const Point center = MainWindow::Get().GetArea().GetCenter();
-    const Rectangle& gameMenuButton = HUD::Get().GetTopBar()->GetEscapeMenuButton().GetArea();
+    const Rectangle& gameMenuButton = HUD::Get().GetWindow<TopWindow>()->GetEscapeMenuButton().GetArea();
     EXPECT_TRUE(TakesPress(center));
-    EXPECT_TRUE(TakesPress(HUD::Get().GetBottomBar()->GetArea().GetCenter()));
+    EXPECT_TRUE(TakesPress(HUD::Get().GetWindow<BottomWindow>()->GetArea().GetCenter()));
     EXPECT_FALSE(TakesPress(gameMenuButton.GetCenter()));
     EXPECT_TRUE(TakesPress(gameMenuButton.GetTopLeft())) << "only strictly inside the button";
     Select({});
@@ -719,7 +719,7 @@ TEST_F(TutorialGameTest, TheBoxAndItsButtonMoveWhileTheResearchScreenWouldCoverT
     StartTutorial(1);
     ASSERT_TRUE(Window().IsVisible());
     const TutorialWindow::Def& def = Window().GetDef();
-    const Point corner = HUD::Get().GetBottomBar()->GetArea().GetTopLeft();
+    const Point corner = HUD::Get().GetWindow<BottomWindow>()->GetArea().GetTopLeft();
     EXPECT_EQ(Window().GetBackdropArea(), def.backdropArea.Offset(corner));
     EXPECT_EQ(def.okButton.GetArea(), def.okButtonArea.Offset(corner));
 

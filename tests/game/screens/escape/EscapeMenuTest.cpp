@@ -207,11 +207,11 @@ TEST_F(EscapeMenuTest, SurrenderIsACommandThatDefeatsTheLocalPlayerAtItsTick)
     EXPECT_EQ(GetLocalVictoryStatus(), int(PlayerVictoryStatus::Playing))
         << "the command runs at its tick, so that a recording has it too";
     EXPECT_FALSE(GetMenu().IsVisible());
-    EXPECT_TRUE(HUD::Get().GetGameOverWindow()->IsVisible());
+    EXPECT_TRUE(HUD::Get().GetWindow<GameOverWindow>()->IsVisible());
     EXPECT_EQ(GetGame().GetLockstep().GetOpenMenuCount(), 0);
     RunFrames(8);
     EXPECT_EQ(GetLocalVictoryStatus(), int(PlayerVictoryStatus::Lost));
-    HUD::Get().GetGameOverWindow()->Close();
+    HUD::Get().GetWindow<GameOverWindow>()->Close();
     OpenTab(EscapeMenuTab::QuitGame);
     EXPECT_FALSE(quit.GetSurrenderButton().IsEnabledInTree()) << "once lost";
 

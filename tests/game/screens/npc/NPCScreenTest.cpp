@@ -444,7 +444,7 @@ TEST_F(NPCScreenGameTest, TheQuickMarketTradesThroughCommandsAndAPlaybackOfTheGa
     Settings::Get().SetBool(SettingKey::ShowQuickNPCWindow, true);
     HUD& hud = HUD::Get();
     RunFrame();
-    QuickMarketWindow& quick = *hud.GetQuickMarketWindow();
+    QuickMarketWindow& quick = *hud.GetWindow<QuickMarketWindow>();
     ASSERT_TRUE(quick.IsVisible());
     QuickMarketResourceWindow& crystal = quick.GetResourceWindow(ResourceType::Crystal);
     const Market::ResourceState& state = *GetGalaxy().GetMarket().FindState(ResourceType::Crystal);
@@ -482,7 +482,7 @@ TEST_F(NPCScreenGameTest, TheQuickRaiseBidsOnTheHighestEnemyAndALostPlayerHasEve
     Settings::Get().SetBool(SettingKey::ShowQuickNPCWindow, true);
     RunFrame();
     ASSERT_NE(GetGalaxy().GetPirateRaidSystem().GetState(), PirateRaidSystem::State::Inactive);
-    QuickMarketWindow& quick = *HUD::Get().GetQuickMarketWindow();
+    QuickMarketWindow& quick = *HUD::Get().GetWindow<QuickMarketWindow>();
     ScreenButton& raise = quick.GetPirateWindow().GetButton();
     ASSERT_TRUE(raise.IsVisible()) << "while pirates raid";
     EXPECT_EQ(quick.GetPirateWindow().GetButton().GetTargetPlayer(), 1) << "the one enemy";
@@ -509,7 +509,7 @@ TEST_F(NPCScreenGameTest, AClickBesideTheScreenClosesItUnlessItFallsInTheQuickMa
     hud.OpenScreen(InGameScreenId::NPC, NPCScreenPage::Pirates);
     RunFrame();
     // The quick market window reaches past the screen's right edge.
-    const Rectangle quick = hud.GetQuickMarketWindow()->GetArea();
+    const Rectangle quick = hud.GetWindow<QuickMarketWindow>()->GetArea();
     ASSERT_GT(quick.GetWidth(), 0);
     Click(quick.GetCenter());
     EXPECT_TRUE(hud.GetScreen<NPCScreen>()->IsVisible());
@@ -531,7 +531,7 @@ TEST_F(NPCScreenWithoutPiratesTest, TheQuickPiratePartHidesItsRaiseAndTheMarketT
     Settings::Get().SetBool(SettingKey::ShowQuickNPCWindow, true);
     RunFrame();
     ASSERT_EQ(GetGalaxy().GetPirateRaidSystem().GetState(), PirateRaidSystem::State::Inactive);
-    QuickMarketWindow& quick = *HUD::Get().GetQuickMarketWindow();
+    QuickMarketWindow& quick = *HUD::Get().GetWindow<QuickMarketWindow>();
     EXPECT_FALSE(quick.GetPirateWindow().GetButton().IsVisible());
     EXPECT_EQ(quick.GetPirateWindow().GetTimeBarFraction(), 1.0f) << "no countdown";
     EXPECT_TRUE(quick.GetResourceWindow(ResourceType::Metal).GetSellButton().IsEnabled());
@@ -552,7 +552,7 @@ TEST_F(NPCScreenInASmallWindowTest, AClickOnTheScreenOverTheBottomBarStaysWithTh
     Selection::Get().SelectOnly(home);
     hud.OnSelectionChanged();
     RunFrame();
-    const UserInputGrid& grid = hud.GetBottomBar()->GetGridWindow().GetGrid();
+    const UserInputGrid& grid = hud.GetWindow<BottomWindow>()->GetGridWindow().GetGrid();
     const Point frigatePage = grid.GetSlot(Point{0, 1}).area.GetCenter();
     ASSERT_EQ(grid.GetSlot(Point{0, 1}).leftClickAction, UserInputID::OpenFrigateManagement0);
 
@@ -618,10 +618,13 @@ TEST_F(NPCScreenGameTest, TakesAPictureOfTheMarketTabWithItsGraphAndTheQuickMark
     KeepPictureForTheDocs("npc-screen-market.bmp");
 
     hud.CloseScreens(true);
-    MoveCursor(
-        hud.GetQuickMarketWindow()->GetResourceWindow(ResourceType::Crystal).GetSellButton().GetArea().GetCenter());
+    MoveCursor(hud.GetWindow<QuickMarketWindow>()
+                   ->GetResourceWindow(ResourceType::Crystal)
+                   .GetSellButton()
+                   .GetArea()
+                   .GetCenter());
     RunFrames(5);
-    ASSERT_TRUE(hud.GetQuickMarketWindow()->IsVisible());
+    ASSERT_TRUE(hud.GetWindow<QuickMarketWindow>()->IsVisible());
     graphics->BeginFrame();
     GetGame().Render(false);
     ASSERT_TRUE(graphics->SaveScreenshot(u"quick-market.bmp"));

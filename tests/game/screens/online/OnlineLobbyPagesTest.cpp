@@ -1,3 +1,6 @@
+#include "engine/foundation/text/Utf.h"
+#include "game/hud/chat/ChatWindow.h"
+#include "game/hud/root/HUD.h"
 #include "game/net/transport/connection/GameServer.h"
 #include "game/net/transport/connection/GameServerImpl.h"
 #include "tests/game/screens/online/OnlineLobbyTest.h"
@@ -60,6 +63,21 @@ protected:
         return requests.empty() ? RawBytes() : requests.back();
     }
 };
+
+TEST_F(OnlineLobbyPagesTest, AFriendsNewsReachesTheChatOfAGameInPlayWithTheSoundOfANotice)
+{
+    Settings::Get().SetBool(SettingKey::NoxShowFriendChanges, true);
+    HUD& hud = HUD::Get();
+    hud.CreateChildWindows(*game);
+    TakeSounds();
+    Service().Tell(PlayerInfoChange({.name = u"Bob", .channel = u"Trade"}, false));
+    Settle();
+    const TextList& lines = hud.GetWindow<ChatWindow>()->GetTextList();
+    ASSERT_EQ(lines.GetItemCount(), 1);
+    EXPECT_EQ(ToUtf8(lines.GetItem(0).text), "Your friend Bob logged in.");
+    EXPECT_THAT(TakeSounds(), testing::Contains("UI_COMMON_DEFAULTNOTICE"));
+    hud.DestroyChildWindows();
+}
 
 TEST_F(OnlineLobbyPagesTest, AFriendIsAddedAndFollowedIntoTheirChannelAndTheChannelChangedAgain)
 {
