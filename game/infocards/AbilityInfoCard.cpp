@@ -1,5 +1,3 @@
-#include "game/infocards/AbilityInfoCard.h"
-
 #include "game/abilities/IAbility.h"
 #include "game/abilities/IAbilityDefinition.h"
 #include "game/abilities/buffs/IBuff.h"
@@ -14,6 +12,7 @@
 #include "game/entity/EntityList.h"
 #include "game/entity/EntitySystem.h"
 #include "game/galaxy/systems/PlayerSystem.h"
+#include "game/infocards/BuffValueLines.h"
 #include "game/infocards/EntityInfoCard.h"
 #include "game/infocards/EntityInfoCardSections.h"
 #include "game/infocards/InfoCardEnvironment.h"
@@ -154,6 +153,43 @@ const BuffLevelFloatTable* FindInBuffTree(const EntityDefName& start, int localP
     search(start);
     return found;
 }
+
+/// The part of an entity's card that tells what an ability does: whom it may be used on, in one sentence; its costs,
+/// cooldown, range, targets, duration and repetitions; then the effects of every buff that it applies, directly or
+/// through other buffs, each buff once. An upgrade preview shows each value beside that of the next level.
+class AbilityInfoCard
+{
+public:
+    AbilityInfoCard(InfoCardLayout& card, Entity& ability, bool isUpgradePreview);
+
+    void Build();
+
+    /// The table's values at the ability's level, and at the next one on a preview.
+    BuffLevelValues GetLevelValues(const BuffLevelFloatTable& table) const;
+
+    /// -1 unless the card previews an upgrade that the ability can still take.
+    int GetNextLevel() const;
+
+private:
+    void AddTargetFilterText();
+    void AddAntiMatterCostLine(bool& added);
+    void AddResourceCostLine();
+    void AddCooldownLine(bool& added);
+    void AddRangeLine(bool& added);
+    void AddMaxTargetsLine(bool& added);
+    void AddDurationLine(bool& duration);
+    void AddExpiryTimeLine(bool& added);
+    void AddPeriodicActionCountLine(bool& added);
+    void AddBuffSections();
+
+    void AddValueLine(bool& added, const BuffLevelFloatTable& table, StringView stringId);
+    int GetLevel() const;
+
+    InfoCardLayout& card;
+    Entity& ability;
+    const IAbility& part;
+    bool isUpgradePreview = false;
+};
 
 } // namespace
 

@@ -1,5 +1,3 @@
-#include "game/infocards/DurabilityCardLines.h"
-
 #include "engine/foundation/math/Scalar.h"
 #include "game/abilities/IAntiMatterPool.h"
 #include "game/entity/Entity.h"
@@ -7,6 +5,7 @@
 #include "game/galaxy/systems/PlayerSystem.h"
 #include "game/infocards/EntityInfoCard.h"
 #include "game/infocards/EntityInfoCardSections.h"
+#include "game/infocards/InfoCardStringInfo.h"
 #include "game/planets/IPlanet.h"
 #include "game/planets/modules/IPlanetModule.h"
 #include "game/planets/modules/IPlanetModuleDefinition.h"
@@ -21,6 +20,15 @@ namespace Velk
 {
 namespace
 {
+
+/// What the durability rows show of an entity.
+enum class DurabilityKind
+{
+    Hull,
+    Shields,
+    AntiMatter,
+    PlanetHealth
+};
 
 constexpr StringView hullId = u"IDS_INFOCARD_STRINGINFO_HULL";
 constexpr StringView shieldsId = u"IDS_INFOCARD_STRINGINFO_SHIELDS";
@@ -100,8 +108,9 @@ float GetArmorOnceBuilt(Entity& entity, const IDamage& damage)
     return armor;
 }
 
-} // namespace
-
+// The current and greatest value of the kind as items of a row, floored to whole points: a current value in the
+// colour of its fraction, a greatest one in the normal colour, each faded by `alpha`. An entity without the feature
+// gives an item of 0.
 InfoCardStringInfo MakeDurabilityValueItem(Entity& entity, DurabilityKind kind, float alpha)
 {
     const DurabilityReading reading = ReadDurability(entity, kind);
@@ -112,6 +121,8 @@ InfoCardStringInfo MakeMaxDurabilityValueItem(Entity& entity, DurabilityKind kin
 {
     return MakeWholeValueItem(ReadDurability(entity, kind).maximum, HUDColor::Get().GetNormalColor(alpha));
 }
+
+} // namespace
 
 bool AddDurabilityLines(EntityInfoCardContext& context)
 {
