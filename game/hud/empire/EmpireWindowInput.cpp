@@ -128,7 +128,7 @@ void EmpireWindow::HandleIcon(Entity& entity, int recordIndex, CursorButton butt
     if (!userInterface)
         return;
     if (mode == CursorMode::Up)
-        userInterface->OnEntityClicked(&entity, button, UserInterface::empireWindowSource, recordIndex);
+        userInterface->OnEntityClicked(&entity, button, EntityPicker::empireWindowSource, recordIndex);
     else if (mode == CursorMode::Query)
     {
         userInterface->SetHudHoveredEntity(&entity);
@@ -137,7 +137,7 @@ void EmpireWindow::HandleIcon(Entity& entity, int recordIndex, CursorButton butt
             ShowCard(InitEntityInfoCardSubject(&entity));
         else
             ShowCard(InitEntityListInfoCardSubject(
-                userInterface->CollectEntitiesForClick(entity, UserInterface::empireWindowSource, recordIndex)));
+                userInterface->CollectEntitiesForClick(entity, EntityPicker::empireWindowSource, recordIndex)));
     }
 }
 

@@ -155,8 +155,8 @@ void UserInterface::SetHost(const CameraControlHost* newHost)
 
 void UserInterface::ForgetPickedEntities()
 {
-    for (Entity** kept : {&hoveredEntity, &pressedEntity, &hudHoveredEntity, &screenHoveredEntity, &nearestEntity})
-        *kept = nullptr;
+    picker.ForgetAll();
+    hudHoveredEntity = nullptr;
 }
 
 void UserInterface::OnGameStarted(Galaxy& /*startedGalaxy*/, bool /*isNewGame*/)
@@ -192,8 +192,7 @@ void UserInterface::Update()
     cameraControl.KeepCameraFocusVisible();
     UpdateSelectionHighlights();
     UpdatePlacementPlane();
-    hoveredEntity = nullptr;
-    screenHoveredEntity = nullptr;
+    picker.ForgetHovered();
 }
 
 void UserInterface::Render()
@@ -322,12 +321,12 @@ void UserInterface::OnCursorButton(CursorButton button, bool isDown)
 
 void UserInterface::OnCursorDown(Point cursor, CursorButton button)
 {
-    pressedEntity = nullptr;
+    picker.SetPressed(nullptr);
     if (!IsAnyScreenOpen() && !hud->IsInsideOpenScreen(cursor))
     {
         const bool isSecondHeld = Cursor::Get().IsButtonDown(CursorButton::Secondary);
         const bool isFirstHeld = Cursor::Get().IsButtonDown(CursorButton::Primary);
-        if (button == CursorButton::Primary && !hoveredEntity && !isSecondHeld &&
+        if (button == CursorButton::Primary && !picker.GetHovered() && !isSecondHeld &&
             pendingAction.mode == TargetingMode::NoTargeting)
         {
             isBoxSelecting = true;
@@ -336,7 +335,7 @@ void UserInterface::OnCursorDown(Point cursor, CursorButton button)
         else if (button == CursorButton::Secondary && isFirstHeld)
             isBoxSelecting = false;
         else
-            pressedEntity = hoveredEntity;
+            picker.SetPressed(picker.GetHovered());
     }
     cursorDownPositions[int(button)] = cursor;
 }
@@ -389,7 +388,7 @@ void UserInterface::OnCursorUp(Point cursor, CursorButton button)
 void UserInterface::OnClick(CursorButton button)
 {
     if (!boxSelectionCompleted)
-        OnEntityClicked(GetEntityUnderCursor(), button, hoverSource, -1);
+        OnEntityClicked(GetEntityUnderCursor(), button, picker.GetHoverSource(), -1);
     if (button != CursorButton::Middle)
         return;
 
@@ -436,7 +435,7 @@ void UserInterface::OnEntityClicked(Entity* entity, CursorButton button, int sou
     {
         if (!entity)
         {
-            if (source != empireWindowSource)
+            if (source != EntityPicker::empireWindowSource)
                 OnRightClickSpace();
             return;
         }
@@ -460,7 +459,7 @@ EntityList UserInterface::CollectEntitiesForClick(Entity& entity, int source, in
 {
     EntityList group;
     const IEmpireWindow* listed = entity.GetIEmpireWindow();
-    const bool isEmpireWindowStack = source == empireWindowSource && listed && groupIndex >= 0 &&
+    const bool isEmpireWindowStack = source == EntityPicker::empireWindowSource && listed && groupIndex >= 0 &&
                                      groupIndex < IEmpireWindow::recordCount &&
                                      !listed->GetRecord(groupIndex).stackedEntities.IsEmpty();
     if (isEmpireWindowStack)
@@ -759,9 +758,9 @@ void UserInterface::OnEntityRemoved(Entity& entity)
     // The frozen target of the mode may name it as the actor or as the target.
     if (modeTarget.actingEntity == &entity || modeTarget.target.entity == &entity)
         modeTarget = {};
-    for (Entity** kept : {&hoveredEntity, &pressedEntity, &hudHoveredEntity, &screenHoveredEntity, &nearestEntity})
-        if (*kept == &entity)
-            *kept = nullptr;
+    picker.ForgetEntity(entity);
+    if (hudHoveredEntity == &entity)
+        hudHoveredEntity = nullptr;
     boxCandidates.Remove(entity);
     hotKeyGroups.ForgetEntity(entity);
     raisedPlanes.RemoveIf([&](const RaisedPlane& plane) { return plane.body == &entity; });
@@ -835,7 +834,7 @@ bool UserInterface::IsSecondButtonDown() const
 
 Entity* UserInterface::GetHoveredEntity() const
 {
-    return hoveredEntity ? hoveredEntity : hudHoveredEntity;
+    return picker.GetHovered() ? picker.GetHovered() : hudHoveredEntity;
 }
 
 Entity* UserInterface::GetSubSelectedEntity() const

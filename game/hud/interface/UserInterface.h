@@ -15,6 +15,7 @@
 #include "game/hud/input/UserInputTarget.h"
 #include "game/hud/interface/CameraControl.h"
 #include "game/hud/interface/Cursor.h"
+#include "game/hud/interface/EntityPicker.h"
 #include "game/hud/interface/InterfaceGameEventView.h"
 #include "game/hud/interface/InterfaceHud.h"
 #include "game/hud/interface/InterfaceOrders.h"
@@ -37,17 +38,15 @@ namespace Velk
 {
 
 class Game;
-struct Matrix33;
-struct MeshData;
 struct PlayerDefEntities;
 struct UserInputInfo;
-class RenderVisibility;
 class GalaxyView;
 
 /// The galaxy view's input logic. The game's frame hands it the cursor events that no window took and the devices'
 /// changes, which it passes through the bindings; it turns them into selections, camera moves and the orders of its
-/// targeting mode, keeps what lies under the cursor, chooses the cursor's image, and performs every user action. It
-/// is this peer's alone: nothing of it is summed, and a saved game keeps only its hot-key groups.
+/// targeting mode, keeps what lies under the cursor (which its EntityPicker finds), chooses the cursor's image, and
+/// performs every user action. It is this peer's alone: nothing of it is summed, and a saved game keeps only its
+/// hot-key groups.
 class UserInterface final : public GlobalSystem<UserInterface>,
                             public GameUserInterface,
                             public UserInputTarget,
@@ -119,13 +118,8 @@ public:
 
     // Clicks and modes.
 
-    /// How a clicked entity was found: by its mesh, by its icon, or in the empire window.
-    static constexpr int meshSource = 0;
-    static constexpr int iconSource = 1;
-    static constexpr int empireWindowSource = 2;
-
-    /// A click on the entity, or on empty space for null. From the empire window, `groupIndex` names the record of
-    /// the clicked row, whose stack the click stands for as well.
+    /// A click on the entity, or on empty space for null, found as EntityPicker's sources say. From the empire window,
+    /// `groupIndex` names the record of the clicked row, whose stack the click stands for as well.
     void OnEntityClicked(Entity* entity, CursorButton button, int source, int groupIndex);
 
     /// What a click on the entity stands for, when more than the entity itself: the members of a pip cloud in owner
@@ -297,7 +291,7 @@ public:
     /// The frame's step: the cursor's point on the action body's plane, or the plane raised by the cursor.
     void UpdatePlacementPlane();
 
-    Entity* GetHoveredEntityOfPick() const { return hoveredEntity; }
+    Entity* GetHoveredEntityOfPick() const { return picker.GetHovered(); }
 
     // What the camera asks.
 
@@ -305,7 +299,7 @@ public:
     bool IsModifierKeyDown() const override;
     bool IsSecondButtonDown() const override;
     Entity* GetHoveredEntity() const override;
-    Entity* GetEntityNearestCursor() const override { return nearestEntity; }
+    Entity* GetEntityNearestCursor() const override { return picker.GetNearest(); }
     float GetPickDistance(Entity& entity) const override;
 
     // What the overlays ask.
@@ -468,22 +462,6 @@ private:
     bool CanDefaultToRallyPoint() const;
     Cursor::RenderState ChooseCursorState();
 
-    // Picking.
-    enum class PickMetric
-    {
-        Camera, ///< By distance from the eye.
-        Screen, ///< By distance from the cursor on the screen.
-    };
-    void PickMeshes(Entity*& out, float& bestValue, PickMetric metric, bool showPicking);
-    /// The ray meets the entity's mesh, or its sphere stands for a mesh drawn small or off screen.
-    bool IsExactMeshHit(Entity& entity, const RenderVisibility& visibility, const Vector3& fromCamera,
-                        const Vector3& direction, bool showPicking);
-    void ShowPickedTriangle(const MeshData& mesh, int triangleIndex, const Matrix33& toGalaxy,
-                            const Vector3& fromCamera) const;
-    void ShowShieldImpact(Entity& entity, const Vector3& origin, const Vector3& direction);
-    void PickIcons(Entity*& out, float bestValue, PickMetric metric);
-    bool AcceptPick(Entity*& out, Entity& entity, int source);
-
     /// Performs the action by its row; false for one that plays no press.
     bool PerformDispatchedAction(const UserInputInfo& action, bool isFromInput);
     /// The actions that their row does not say enough of, each its own case.
@@ -545,20 +523,14 @@ private:
     PlanetPinNotices planetNotices{*this};
     PlayerTabNotices playerTabNotices{*this};
     PickingDisplay pickingDisplay{*this};
-    const SoundID pickingImpactSound{u"WEAPON_PSISUPPORTBEAMLIGHT_TRAVEL"}; ///< Outlives the impacts that play it.
     InterfaceHud inertHud;
     InterfaceGameEventView gameEventView{*this};
     InterfaceHud* hud = &inertHud;
     KeyboardHost keyboardHost{*this};
     UserInputActionState actionState;
 
-    int hoverSource = -1; ///< 0 by mesh, 1 by icon, 2 from the empire window; -1 for none.
-    Entity* hoveredEntity = nullptr;
-    Entity* pressedEntity = nullptr;
+    EntityPicker picker;
     Entity* hudHoveredEntity = nullptr;
-    Entity* screenHoveredEntity = nullptr;
-    Entity* nearestEntity = nullptr;
-    float nearestEntityDistance = maxFloat; ///< Pixels.
     GroupSelection boxCandidates;
     HotKeyGroups hotKeyGroups;
     bool wasCameraFreeAtStart = false; ///< The camera followed no entity as the game started.
