@@ -11,7 +11,6 @@
 #include "game/entity/IParent.h"
 #include "game/entity/IRender.h"
 #include "game/entity/ISpatial.h"
-#include "game/galaxy/Galaxy.h"
 #include "game/planets/IOrbitBody.h"
 #include "game/planets/IOrbitBodyDefinition.h"
 #include "game/planets/pipclouds/IPipCloud.h"

@@ -3,7 +3,6 @@
 #include "engine/foundation/records/Fields.h"
 #include "game/entity/Entity.h"
 #include "game/entity/IPing.h"
-#include "game/galaxy/Galaxy.h"
 #include "game/net/commands/CommandSystem.h"
 #include "game/net/commands/EntityIdList.h"
 #include "game/player/IPlayer.h"
