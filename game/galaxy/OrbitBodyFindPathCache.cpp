@@ -179,7 +179,6 @@ PathResult OrbitBodyFindPathCache::RunSearch(EntityList* path, const PathQuery& 
     PushOpen(startNode);
 
     PathResult result = PathResult::NoPath;
-    EntityList neighbours;
     while (!openSet.IsEmpty())
     {
         PathSearchNode& node = PopOpen();
@@ -320,7 +319,7 @@ PathResult OrbitBodyFindPathCache::CheckLane(const PathQuery& query, Entity* pla
 }
 
 void OrbitBodyFindPathCache::CollectNeighbours(const PathQuery& query, Entity* player, Entity& body,
-                                               EntityList& out) const
+                                               DynamicVector<Entity*>& out) const
 {
     IOrbitBody& orbitBody = *body.GetIOrbitBody();
     for (Entity* connection : orbitBody.GetPhaseLaneConnections())

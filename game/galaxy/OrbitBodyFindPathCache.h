@@ -92,7 +92,7 @@ private:
     float GetCost(const PathQuery& query, const CostFactors& factors, const PathSearchNode& from,
                   const PathSearchNode& to, float step) const;
     PathResult CheckLane(const PathQuery& query, Entity* player, Entity& from, Entity& to) const;
-    void CollectNeighbours(const PathQuery& query, Entity* player, Entity& body, EntityList& out) const;
+    void CollectNeighbours(const PathQuery& query, Entity* player, Entity& body, DynamicVector<Entity*>& out) const;
     PathSearchNode& Refresh(Entity& body);
 
     // The open set: a binary min-heap on f.
@@ -104,6 +104,7 @@ private:
     int searchCounter = -1;
     bool cachingEnabled = false;
     DynamicVector<PathSearchNode*> openSet;
+    DynamicVector<Entity*> neighbours; ///< Of the node at hand, kept for their room.
 };
 
 } // namespace Velk
