@@ -7,7 +7,7 @@ namespace Velk
 
 void PlayerAISharedDef::StyleTable::Describe(Fields& fields)
 {
-    fields.Keyed("%s", *this);
+    fields.Keyed("%s", *this, notNegative);
 }
 
 void PlayerAISharedDef::Describe(Fields& fields)

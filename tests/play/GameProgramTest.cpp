@@ -1340,6 +1340,7 @@ TEST_F(GameProgram, DataThatTheGameCannotUseIsRefusedWithItsFileLineAndLabel)
     const std::filesystem::path frigate = workingFolder.GetPath() / "GameInfo" / "FrigatePhaseLongRange.entity";
     const std::filesystem::path galaxy = workingFolder.GetPath() / "Galaxy" / "Random-Small.galaxy";
     const std::filesystem::path battleship = workingFolder.GetPath() / "GameInfo" / "CapitalShipTechBattleship.entity";
+    const std::filesystem::path constants = workingFolder.GetPath() / "GameInfo" / "Gameplay.constants";
     struct Case
     {
         std::filesystem::path file;
@@ -1379,6 +1380,13 @@ TEST_F(GameProgram, DataThatTheGameCannotUseIsRefusedWithItsFileLineAndLabel)
          "line 42, label 'maxCount': maxCount is 501, which the game cannot take; it must be 500 or less."},
         {galaxy, "homePlanetType \"Terran\"", "homePlanetType \"NoSuchPlanet\"",
          "Failed to generate a random galaxy: its homePlanetType 'NoSuchPlanet' is no type of planet."},
+        {constants, "baseHyperspaceRange 900000.000000", "baseHyperspaceRange nan",
+         "Gameplay.constants', line 10, label 'baseHyperspaceRange': baseHyperspaceRange is nan, which the game "
+         "cannot take; it must be 0 or more."},
+        {constants, "cultureDecayRate -0.400000", "cultureDecayRate nan",
+         "line 40, label 'cultureDecayRate': cultureDecayRate is nan"},
+        {constants, "scuttleTime 75.000000", "scuttleTime nan", "line 58, label 'scuttleTime': scuttleTime is nan"},
+        {constants, "jumpAngle 30.000000", "jumpAngle 0", "line 11, label 'jumpAngle': jumpAngle is 0, which"},
     };
     for (const Case& test : cases)
     {

@@ -214,11 +214,26 @@ void Fields::Bits(Label label, std::uint32_t& value, int bitCount)
 
 void Fields::Degrees(Label label, float& radians, DegreesRead& read, float writtenDegreesPerRadian)
 {
+    DescribeDegrees(label, radians, read, writtenDegreesPerRadian, nullptr);
+}
+
+void Fields::Degrees(Label label, float& radians, DegreesRead& read, float writtenDegreesPerRadian,
+                     const ValueBounds& bounds)
+{
+    DescribeDegrees(label, radians, read, writtenDegreesPerRadian, &bounds);
+}
+
+void Fields::DescribeDegrees(Label label, float& radians, DegreesRead& read, float writtenDegreesPerRadian,
+                             const ValueBounds* bounds)
+{
     if (sum)
         return SumOnly(radians);
 
     float degrees = read.GetDegrees(radians, writtenDegreesPerRadian);
-    (*this)(label, degrees);
+    if (bounds)
+        (*this)(label, degrees, *bounds);
+    else
+        (*this)(label, degrees);
     if (!isReading)
         return;
     radians = degrees * radiansPerDegree;

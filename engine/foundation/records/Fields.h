@@ -210,6 +210,9 @@ public:
     /// An angle that is held in radians and stored in degrees. It is written with the degrees that it was read with, or
     /// with the factor once it has changed in memory.
     void Degrees(Label label, float& radians, DegreesRead& read, float writtenDegreesPerRadian = degreesPerRadian);
+    /// As above, for an angle that the game divides or turns by: the degrees read are held to the bounds.
+    void Degrees(Label label, float& radians, DegreesRead& read, float writtenDegreesPerRadian,
+                 const ValueBounds& bounds);
 
     // Groups of values.
 
@@ -252,6 +255,16 @@ public:
         }
     }
 
+    /// As above, for numbers that the game divides, builds or sizes by: each that is read is held to the bounds.
+    void Indexed(std::string_view labelFormat, auto& items, const ValueBounds& bounds)
+    {
+        if (!isReading)
+            return Indexed(labelFormat, items);
+        int index = 0;
+        for (auto& item : items)
+            (*this)(FormattedLabel(labelFormat, index++), item, bounds);
+    }
+
     /// Every element, with no count, each under a label made from its key's name: "DamagePerBank:%s". As with
     /// `Indexed`, no label is made for a sum or an encoding that writes none.
     template<NamedEnum Enum, class T>
@@ -269,6 +282,16 @@ public:
             else
                 (*this)(FormattedLabel(labelFormat, EnumName(key)), items[key]);
         }
+    }
+
+    /// As above, each number that is read held to the bounds.
+    template<NamedEnum Enum, class T>
+    void Keyed(std::string_view labelFormat, EnumArray<Enum, T>& items, const ValueBounds& bounds)
+    {
+        if (!isReading)
+            return Keyed(labelFormat, items);
+        for (Enum key : EnumValues<Enum>())
+            (*this)(FormattedLabel(labelFormat, EnumName(key)), items[key], bounds);
     }
 
     // Counted lists: a count, then that many items. Items beyond a fixed capacity draw a warning and are read and
@@ -303,6 +326,14 @@ public:
                 return PutRawCountedRow(items);
         }
         Array(countLabel, items, [&](auto& item) { (*this)(itemLabel, item); });
+    }
+
+    /// As above, each number that is read held to the bounds.
+    void Array(Label countLabel, Label itemLabel, auto& items, const ValueBounds& bounds)
+    {
+        if (!isReading)
+            return Array(countLabel, itemLabel, items);
+        Array(countLabel, items, [&](auto& item) { (*this)(itemLabel, item, bounds); });
     }
 
     template<class Container, std::invocable<typename Container::value_type&> DescribeItem>
@@ -357,6 +388,9 @@ private:
 
     void CheckBounds(Label label, double value, StringView valueText, const ValueBounds& bounds,
                      int unkeptValuesBefore);
+    /// With no bounds, or with those that the degrees read must lie within.
+    void DescribeDegrees(Label label, float& radians, DegreesRead& read, float writtenDegreesPerRadian,
+                         const ValueBounds* bounds);
 
     /// Where the archive requires finite numbers: a value of floats that holds NaN or an infinity is reported.
     template<class T>

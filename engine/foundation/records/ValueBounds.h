@@ -46,6 +46,9 @@ constexpr ValueBounds PositiveUpTo(double most)
     return {.least = 0.0, .most = most, .isLeastExcluded = true};
 }
 
+/// A share of a whole, or a chance.
+inline constexpr ValueBounds proportion = NotNegativeUpTo(1.0);
+
 /// Points of hull, shield or antimatter, and amounts of a resource.
 inline constexpr ValueBounds positiveAmount = PositiveUpTo(mostWholeAmount);
 inline constexpr ValueBounds amount = NotNegativeUpTo(mostWholeAmount);

@@ -7,10 +7,10 @@ namespace Velk
 
 void PlayerDiplomacyAIDef::Describe(Fields& fields)
 {
-    fields.Keyed("offerOrAcceptTreatyHappinessThreshold:%s", offerOrAcceptTreatyHappinessThreshold);
-    fields.Keyed("breakTreatyHappinessThreshold:%s", breakTreatyHappinessThreshold);
-    fields("timeBetweenTreatyOffers", timeBetweenTreatyOffers);
-    fields("timeBetweenQuests", timeBetweenQuests);
+    fields.Keyed("offerOrAcceptTreatyHappinessThreshold:%s", offerOrAcceptTreatyHappinessThreshold, finite);
+    fields.Keyed("breakTreatyHappinessThreshold:%s", breakTreatyHappinessThreshold, finite);
+    fields("timeBetweenTreatyOffers", timeBetweenTreatyOffers, notNegative);
+    fields("timeBetweenQuests", timeBetweenQuests, notNegative);
 }
 
 } // namespace Velk

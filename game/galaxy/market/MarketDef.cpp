@@ -7,23 +7,23 @@ namespace Velk
 
 void MarketDef::Describe(Fields& fields)
 {
-    fields("sellPrice", sellPrice);
+    fields("sellPrice", sellPrice, notNegative);
     fields("buyPrice", buyPrice, positive);
-    fields("priceIncreaseAtMaxShift", priceIncreaseAtMaxShift);
-    fields("minTimeForMarketChange", minTimeForMarketChange);
-    fields("maxTimeForMarketChange", maxTimeForMarketChange);
-    fields("minTimeToCrashOrBoom", minTimeToCrashOrBoom);
-    fields("maxTimeToCrashOrBoom", maxTimeToCrashOrBoom);
-    fields("minLengthOfCrashOrBoom", minLengthOfCrashOrBoom);
-    fields("maxLengthOfCrashOrBoom", maxLengthOfCrashOrBoom);
-    fields("normalMarketMinShift", normalMarketMinShift);
-    fields("normalMarketMaxShift", normalMarketMaxShift);
-    fields("boomThresholdPerPlayer", boomThresholdPerPlayer);
-    fields("crashThresholdPerPlayer", crashThresholdPerPlayer);
-    fields("boomMinShift", boomMinShift);
-    fields("crashMaxShift", crashMaxShift);
-    fields("netChangeForCrash", netChangeForCrash);
-    fields("netChangeForBoom", netChangeForBoom);
+    fields("priceIncreaseAtMaxShift", priceIncreaseAtMaxShift, notNegative);
+    fields("minTimeForMarketChange", minTimeForMarketChange, notNegative);
+    fields("maxTimeForMarketChange", maxTimeForMarketChange, notNegative);
+    fields("minTimeToCrashOrBoom", minTimeToCrashOrBoom, notNegative);
+    fields("maxTimeToCrashOrBoom", maxTimeToCrashOrBoom, notNegative);
+    fields("minLengthOfCrashOrBoom", minLengthOfCrashOrBoom, notNegative);
+    fields("maxLengthOfCrashOrBoom", maxLengthOfCrashOrBoom, notNegative);
+    fields("normalMarketMinShift", normalMarketMinShift, proportion);
+    fields("normalMarketMaxShift", normalMarketMaxShift, proportion);
+    fields("boomThresholdPerPlayer", boomThresholdPerPlayer, finite);
+    fields("crashThresholdPerPlayer", crashThresholdPerPlayer, finite);
+    fields("boomMinShift", boomMinShift, proportion);
+    fields("crashMaxShift", crashMaxShift, proportion);
+    fields("netChangeForCrash", netChangeForCrash, finite);
+    fields("netChangeForBoom", netChangeForBoom, finite);
 }
 
 } // namespace Velk

@@ -7,17 +7,17 @@ namespace Velk
 
 void PirateRaidDef::Describe(Fields& fields)
 {
-    fields("arrivalDelayTime", arrivalDelayTime);
-    fields("minSupply", minSupply);
-    fields("maxSupply", maxSupply);
-    fields("strengthPerOwnedPlanet", strengthPerOwnedPlanet);
-    fields("strengthPerCargoShip", strengthPerCargoShip);
-    fields("strengthPerBounty", strengthPerBounty);
-    fields("firstWarningTime", firstWarningTime);
-    fields("normalWarningTime", normalWarningTime);
-    fields("minSendRaidTime", minSendRaidTime);
-    fields("maxSendRaidTime", maxSendRaidTime);
-    fields.Indexed("raidStrengthThreshold:%d", raidStrengthThresholds);
+    fields("arrivalDelayTime", arrivalDelayTime, notNegative);
+    fields("minSupply", minSupply, amount);
+    fields("maxSupply", maxSupply, amount);
+    fields("strengthPerOwnedPlanet", strengthPerOwnedPlanet, notNegative);
+    fields("strengthPerCargoShip", strengthPerCargoShip, notNegative);
+    fields("strengthPerBounty", strengthPerBounty, notNegative);
+    fields("firstWarningTime", firstWarningTime, notNegative);
+    fields("normalWarningTime", normalWarningTime, notNegative);
+    fields("minSendRaidTime", minSendRaidTime, notNegative);
+    fields("maxSendRaidTime", maxSendRaidTime, notNegative);
+    fields.Indexed("raidStrengthThreshold:%d", raidStrengthThresholds, proportion);
     fields.Indexed("pirateRaidComposition:%d", pirateRaidCompositions);
 }
 

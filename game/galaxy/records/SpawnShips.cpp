@@ -4,18 +4,26 @@
 
 namespace Velk
 {
+namespace
+{
+
+/// Far above any group that a budget buys, and far enough below the largest int that a range of counts cannot
+/// overflow.
+constexpr ValueBounds shipCount = NotNegativeUpTo(mostWholeAmount);
+
+} // namespace
 
 void SpawnShipsRequiredEntity::Describe(Fields& fields)
 {
     fields("type", type);
-    fields("minCount", minCount);
-    fields("maxCount", maxCount);
+    fields("minCount", minCount, shipCount);
+    fields("maxCount", maxCount, shipCount);
 }
 
 void SpawnShipsRandomEntity::Describe(Fields& fields)
 {
     fields("type", type);
-    fields("weight", weight);
+    fields("weight", weight, notNegative);
 }
 
 void SpawnShips::Describe(Fields& fields)
@@ -26,8 +34,8 @@ void SpawnShips::Describe(Fields& fields)
 
 void SpawnShipsWithInternalFleetPoints::Describe(Fields& fields)
 {
-    fields("minFleetPoints", minFleetPoints);
-    fields("maxFleetPoints", maxFleetPoints);
+    fields("minFleetPoints", minFleetPoints, amount);
+    fields("maxFleetPoints", maxFleetPoints, amount);
     SpawnShips::Describe(fields);
 }
 

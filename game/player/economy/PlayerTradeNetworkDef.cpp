@@ -7,7 +7,7 @@ namespace Velk
 
 void PlayerTradeNetworkDef::Describe(Fields& fields)
 {
-    fields("incomeRateBonusPerLongestNodeDistanceNode", incomeRateBonusPerLongestNodeDistanceNode);
+    fields("incomeRateBonusPerLongestNodeDistanceNode", incomeRateBonusPerLongestNodeDistanceNode, finite);
 }
 
 } // namespace Velk

@@ -7,9 +7,9 @@ namespace Velk
 
 void CapitalShipData::PerExperienceLevelData::Describe(Fields& fields)
 {
-    fields("ExperienceNeededForNextLevel", experienceNeededForNextLevel);
-    fields("ExperienceGainedForDestroying", experienceGainedForDestroying);
-    fields("UpgradePriceForNextLevel", upgradePriceForNextLevel);
+    fields("ExperienceNeededForNextLevel", experienceNeededForNextLevel, amount);
+    fields("ExperienceGainedForDestroying", experienceGainedForDestroying, amount);
+    fields("UpgradePriceForNextLevel", upgradePriceForNextLevel, amount);
 }
 
 void CapitalShipData::Describe(Fields& fields)
@@ -17,9 +17,9 @@ void CapitalShipData::Describe(Fields& fields)
     fields.Indexed("ExperienceLevelData:%d", experienceLevelData);
     fields("LevelUpEffectName", levelUpEffectName);
     fields("LevelUpEffectSoundID", levelUpEffectSoundID);
-    fields("PurchaseNextLevelTime", purchaseNextLevelTime);
-    fields("neutralPlanetCultureRepelRateMultiplier", neutralPlanetCultureRepelRateMultiplier);
-    fields("enemyPlanetCultureRepelRateMultiplier", enemyPlanetCultureRepelRateMultiplier);
+    fields("PurchaseNextLevelTime", purchaseNextLevelTime, notNegative);
+    fields("neutralPlanetCultureRepelRateMultiplier", neutralPlanetCultureRepelRateMultiplier, notNegative);
+    fields("enemyPlanetCultureRepelRateMultiplier", enemyPlanetCultureRepelRateMultiplier, notNegative);
 }
 
 } // namespace Velk

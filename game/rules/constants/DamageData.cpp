@@ -26,13 +26,13 @@ DamageData::SortedArmorTypes SortByBonus(const DamageData::FloatPerArmorType& bo
 void PersistentDamageEffectDefinition::Describe(Fields& fields)
 {
     fields("effectName", effectName);
-    fields("maxNumEffects", maxNumEffects);
-    fields("minHullDamagePercentage", minHullDamagePercentage);
+    fields("maxNumEffects", maxNumEffects, notNegative);
+    fields("minHullDamagePercentage", minHullDamagePercentage, proportion);
 }
 
 void DamageData::FloatPerTargetType::Describe(Fields& fields)
 {
-    fields.Keyed("%s", *this);
+    fields.Keyed("%s", *this, proportion);
 }
 
 void DamageData::Describe(Fields& fields)
@@ -42,17 +42,18 @@ void DamageData::Describe(Fields& fields)
     {
         FloatPerArmorType& bonus = damagePercentBonus[attack];
         for (ArmorType armor : EnumValues<ArmorType>())
-            fields(FormattedLabel("DamagePercentBonus:%s:%s", EnumName(attack), EnumName(armor)), bonus[armor]);
+            fields(FormattedLabel("DamagePercentBonus:%s:%s", EnumName(attack), EnumName(armor)), bonus[armor],
+                   notNegative);
         if (fields.IsReading())
             sortedArmorTypes[attack] = SortByBonus(bonus);
     }
-    fields("HullPointPercentageIncreasePerArmorPoint", hullPointPercentageIncreasePerArmorPoint);
+    fields("HullPointPercentageIncreasePerArmorPoint", hullPointPercentageIncreasePerArmorPoint, notNegative);
     fields.List("NumCriticalHitEffectNames", "EffectName", criticalHitEffectNames);
     fields.List("NumCriticalHitEffectSoundIDs", "SoundID", criticalHitEffectSoundIDs);
     fields.List("NumPersistentHullDamageEffects", "Definition", persistentHullDamageEffects);
-    fields("InCombatHullRegenerationPenalty", inCombatHullRegenerationPenalty);
-    fields("InCombatFighterBuildRatePenalty", inCombatFighterBuildRatePenalty);
-    fields("considerBeingDamagedTime", considerBeingDamagedTime);
+    fields("InCombatHullRegenerationPenalty", inCombatHullRegenerationPenalty, notNegative);
+    fields("InCombatFighterBuildRatePenalty", inCombatFighterBuildRatePenalty, notNegative);
+    fields("considerBeingDamagedTime", considerBeingDamagedTime, notNegative);
 }
 
 } // namespace Velk

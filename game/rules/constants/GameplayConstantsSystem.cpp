@@ -10,16 +10,16 @@ namespace Velk
 
 void GameplayConstantsSystem::Describe(Fields& fields)
 {
-    fields("pingTime", pingTime);
-    fields("zoomDistanceLevel0ScalarForPlanets", zoomDistanceLevel0ScalarForPlanets);
-    fields("zoomDistanceLevel0ScalarForNonPlanets", zoomDistanceLevel0ScalarForNonPlanets);
-    fields("zoomDistanceLevel0", zoomDistanceLevel0);
-    fields("zoomDistanceLevel1", zoomDistanceLevel1);
-    fields("zoomDistanceLevel2", zoomDistanceLevel2);
-    fields("nearFarThreshold", nearFarThreshold);
-    fields("baseHyperspaceRange", baseHyperspaceRange);
-    fields.Degrees("jumpAngle", jumpAngle, jumpAngleDegrees, lowDegreesPerRadian);
-    fields("timeForPeaceTreatyCooldown", timeForPeaceTreatyCooldown);
+    fields("pingTime", pingTime, notNegative);
+    fields("zoomDistanceLevel0ScalarForPlanets", zoomDistanceLevel0ScalarForPlanets, notNegative);
+    fields("zoomDistanceLevel0ScalarForNonPlanets", zoomDistanceLevel0ScalarForNonPlanets, notNegative);
+    fields("zoomDistanceLevel0", zoomDistanceLevel0, notNegative);
+    fields("zoomDistanceLevel1", zoomDistanceLevel1, notNegative);
+    fields("zoomDistanceLevel2", zoomDistanceLevel2, notNegative);
+    fields("nearFarThreshold", nearFarThreshold, notNegative);
+    fields("baseHyperspaceRange", baseHyperspaceRange, notNegative);
+    fields.Degrees("jumpAngle", jumpAngle, jumpAngleDegrees, lowDegreesPerRadian, positive);
+    fields("timeForPeaceTreatyCooldown", timeForPeaceTreatyCooldown, notNegative);
     fields("EconomyData", economyData);
     fields("PlanetData", planetData);
     fields("CapitalShipData", capitalShipData);

@@ -7,36 +7,36 @@ namespace Velk
 
 void BuildSpeedData::Describe(Fields& fields)
 {
-    fields("shipBuildRateGameSpeedScalar", shipBuildRateGameSpeedScalar);
-    fields("moduleBuildRateGameSpeedScalar", moduleBuildRateGameSpeedScalar);
+    fields("shipBuildRateGameSpeedScalar", shipBuildRateGameSpeedScalar, finite);
+    fields("moduleBuildRateGameSpeedScalar", moduleBuildRateGameSpeedScalar, finite);
 }
 
 void CultureSpeedData::Describe(Fields& fields)
 {
-    fields("cultureConnectionReferenceLength", cultureConnectionReferenceLength);
-    fields("allegianceShiftRateScalar", allegianceShiftRateScalar);
+    fields("cultureConnectionReferenceLength", cultureConnectionReferenceLength, notNegative);
+    fields("allegianceShiftRateScalar", allegianceShiftRateScalar, finite);
 }
 
 void ResearchSpeedData::Describe(Fields& fields)
 {
-    fields("researchRateGameSpeedScalar", researchRateGameSpeedScalar);
+    fields("researchRateGameSpeedScalar", researchRateGameSpeedScalar, finite);
 }
 
 void IncomeSpeedData::Describe(Fields& fields)
 {
-    fields("incomeRateGameSpeedScalar", incomeRateGameSpeedScalar);
+    fields("incomeRateGameSpeedScalar", incomeRateGameSpeedScalar, finite);
 }
 
 void FleetSupplyData::Describe(Fields& fields)
 {
-    fields("fleetSupplyScalar", fleetSupplyScalar);
+    fields("fleetSupplyScalar", fleetSupplyScalar, notNegative);
 }
 
 void ShipPhysicsSpeedData::Describe(Fields& fields)
 {
-    fields("shipLinearMaxSpeedGameSpeedScalar", shipLinearMaxSpeedGameSpeedScalar);
-    fields("shipLinearAccelerationGameSpeedScalar", shipLinearAccelerationGameSpeedScalar);
-    fields("shipLinearDecelerationGameSpeedScalar", shipLinearDecelerationGameSpeedScalar);
+    fields("shipLinearMaxSpeedGameSpeedScalar", shipLinearMaxSpeedGameSpeedScalar, finite);
+    fields("shipLinearAccelerationGameSpeedScalar", shipLinearAccelerationGameSpeedScalar, finite);
+    fields("shipLinearDecelerationGameSpeedScalar", shipLinearDecelerationGameSpeedScalar, finite);
 }
 
 } // namespace Velk

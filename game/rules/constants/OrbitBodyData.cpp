@@ -7,9 +7,9 @@ namespace Velk
 
 void OrbitBodyData::Describe(Fields& fields)
 {
-    fields("MinStarToPlanetGravityDistance", minStarToPlanetGravityDistance);
-    fields("MinInterPlanetGravityDistance", minInterPlanetGravityDistance);
-    fields("MaxInterPlanetGravityDistance", maxInterPlanetGravityDistance);
+    fields("MinStarToPlanetGravityDistance", minStarToPlanetGravityDistance, notNegative);
+    fields("MinInterPlanetGravityDistance", minInterPlanetGravityDistance, notNegative);
+    fields("MaxInterPlanetGravityDistance", maxInterPlanetGravityDistance, notNegative);
 }
 
 } // namespace Velk

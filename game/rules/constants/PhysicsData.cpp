@@ -7,9 +7,9 @@ namespace Velk
 
 void PhysicsData::Describe(Fields& fields)
 {
-    fields("shipLinearMaxSpeedWhileSafeScalar", shipLinearMaxSpeedWhileSafeScalar);
-    fields("shipLinearAccelerationWhileSafeScalar", shipLinearAccelerationWhileSafeScalar);
-    fields("shipLinearDecelerationWhileSafeScalar", shipLinearDecelerationWhileSafeScalar);
+    fields("shipLinearMaxSpeedWhileSafeScalar", shipLinearMaxSpeedWhileSafeScalar, finite);
+    fields("shipLinearAccelerationWhileSafeScalar", shipLinearAccelerationWhileSafeScalar, finite);
+    fields("shipLinearDecelerationWhileSafeScalar", shipLinearDecelerationWhileSafeScalar, finite);
 }
 
 } // namespace Velk

@@ -7,30 +7,30 @@ namespace Velk
 
 void PlanetData::Describe(Fields& fields)
 {
-    fields("allegiancePassiveGainRate", allegiancePassiveGainRate);
-    fields("allegiancePassiveLossRate", allegiancePassiveLossRate);
-    fields("allegianceFriendlyMaxGainRate", allegianceFriendlyMaxGainRate);
-    fields("allegianceEnemyMaxLossRate", allegianceEnemyMaxLossRate);
-    fields("allegianceGainFromCultureMax", allegianceGainFromCultureMax);
-    fields("startingPopulationPercOfMax", startingPopulationPercOfMax);
-    fields("healthOnColonize", healthOnColonize);
-    fields("healthRegenRatePercWhenBombed", healthRegenRatePercWhenBombed);
-    fields("nearPlacementDistOffset", nearPlacementDistOffset);
-    fields("farPlacementDistOffset", farPlacementDistOffset);
-    fields("placementRadiusOffset", placementRadiusOffset);
-    fields("considerBeingBombedTimeForHealthRegen", considerBeingBombedTimeForHealthRegen);
-    fields("considerBeingBombedTimeForPopulationGrowth", considerBeingBombedTimeForPopulationGrowth);
-    fields("populationGrowthPercWhenBombed", populationGrowthPercWhenBombed);
-    fields("minPropagatedCultureRate", minPropagatedCultureRate);
-    fields("culturePropagationPerc", culturePropagationPerc);
-    fields("cultureDecayRate", cultureDecayRate);
-    fields("moduleConstructorRespawnTime", moduleConstructorRespawnTime);
-    fields("moduleConstructorRespawnTimeWithEnemies", moduleConstructorRespawnTimeWithEnemies);
-    fields("baseTaxRatePerPopulation", baseTaxRatePerPopulation);
-    fields.Array("planetBaseAllegianceAtDistanceCount", "allegiance", planetBaseAllegianceAtDistance);
-    fields("planetCultureTakeOverPercWarning", planetCultureTakeOverPercWarning);
-    fields("experienceGainedForDestroying", experienceGainedForDestroying);
-    fields("scuttleTime", scuttleTime);
+    fields("allegiancePassiveGainRate", allegiancePassiveGainRate, finite);
+    fields("allegiancePassiveLossRate", allegiancePassiveLossRate, finite);
+    fields("allegianceFriendlyMaxGainRate", allegianceFriendlyMaxGainRate, finite);
+    fields("allegianceEnemyMaxLossRate", allegianceEnemyMaxLossRate, finite);
+    fields("allegianceGainFromCultureMax", allegianceGainFromCultureMax, finite);
+    fields("startingPopulationPercOfMax", startingPopulationPercOfMax, proportion);
+    fields("healthOnColonize", healthOnColonize, amount);
+    fields("healthRegenRatePercWhenBombed", healthRegenRatePercWhenBombed, notNegative);
+    fields("nearPlacementDistOffset", nearPlacementDistOffset, finite);
+    fields("farPlacementDistOffset", farPlacementDistOffset, finite);
+    fields("placementRadiusOffset", placementRadiusOffset, finite);
+    fields("considerBeingBombedTimeForHealthRegen", considerBeingBombedTimeForHealthRegen, notNegative);
+    fields("considerBeingBombedTimeForPopulationGrowth", considerBeingBombedTimeForPopulationGrowth, notNegative);
+    fields("populationGrowthPercWhenBombed", populationGrowthPercWhenBombed, notNegative);
+    fields("minPropagatedCultureRate", minPropagatedCultureRate, notNegative);
+    fields("culturePropagationPerc", culturePropagationPerc, proportion);
+    fields("cultureDecayRate", cultureDecayRate, finite);
+    fields("moduleConstructorRespawnTime", moduleConstructorRespawnTime, notNegative);
+    fields("moduleConstructorRespawnTimeWithEnemies", moduleConstructorRespawnTimeWithEnemies, notNegative);
+    fields("baseTaxRatePerPopulation", baseTaxRatePerPopulation, finite);
+    fields.Array("planetBaseAllegianceAtDistanceCount", "allegiance", planetBaseAllegianceAtDistance, proportion);
+    fields("planetCultureTakeOverPercWarning", planetCultureTakeOverPercWarning, proportion);
+    fields("experienceGainedForDestroying", experienceGainedForDestroying, amount);
+    fields("scuttleTime", scuttleTime, notNegative);
 }
 
 } // namespace Velk

@@ -7,15 +7,15 @@ namespace Velk
 
 void ResearchData::RebellionInfo::Describe(Fields& fields)
 {
-    fields("minTimeBetweenAttacks", minTimeBetweenAttacks);
-    fields("maxTimeBetweenAttacks", maxTimeBetweenAttacks);
-    fields("arrivalDelayTime", arrivalDelayTime);
+    fields("minTimeBetweenAttacks", minTimeBetweenAttacks, notNegative);
+    fields("maxTimeBetweenAttacks", maxTimeBetweenAttacks, notNegative);
+    fields("arrivalDelayTime", arrivalDelayTime, notNegative);
     fields("spawnShips", spawnShips);
 }
 
 void ResearchData::Describe(Fields& fields)
 {
-    fields.Indexed("tierLabCount-%d", tierLabCount);
+    fields.Indexed("tierLabCount-%d", tierLabCount, notNegative);
     fields.List("rebellionInfoCount", "rebellionInfo", rebellionInfo);
 }
 

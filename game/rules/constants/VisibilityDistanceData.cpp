@@ -7,23 +7,23 @@ namespace Velk
 
 void VisibilityDistanceData::Describe(Fields& fields)
 {
-    fields("capitalShipRadiusMultiplier", capitalShipRadiusMultiplier);
-    fields("entryVehicleRadiusMultiplier", entryVehicleRadiusMultiplier);
-    fields("frigateRadiusMultiplier", frigateRadiusMultiplier);
-    fields("planetRadiusMultiplier", planetRadiusMultiplier);
-    fields("asteroidRadiusMultiplier", asteroidRadiusMultiplier);
-    fields("resourceAsteroidRadiusMultiplier", resourceAsteroidRadiusMultiplier);
-    fields("debrisRadiusMultiplier", debrisRadiusMultiplier);
-    fields("cannonShellRadiusMultiplier", cannonShellRadiusMultiplier);
-    fields("starRadiusMultiplier", starRadiusMultiplier);
-    fields("planetModuleRadiusMultiplier", planetModuleRadiusMultiplier);
-    fields("fighterRadiusMultiplier", fighterRadiusMultiplier);
-    fields("maxFighterMeshDistanceToCamera", maxFighterMeshDistanceToCamera);
-    fields("mainViewIconChildrenPlanetRadiusMultiplier", mainViewIconChildrenPlanetRadiusMultiplier);
-    fields("mainViewIconChildrenAsteroidRadiusMultiplier", mainViewIconChildrenAsteroidRadiusMultiplier);
-    fields("mainViewIconChildrenStarRadiusMultiplier", mainViewIconChildrenStarRadiusMultiplier);
-    fields("veryDistantIconFadeNearThresholdDistance", veryDistantIconFadeNearThresholdDistance);
-    fields("veryDistantIconFadeFarThresholdDistance", veryDistantIconFadeFarThresholdDistance);
+    fields("capitalShipRadiusMultiplier", capitalShipRadiusMultiplier, notNegative);
+    fields("entryVehicleRadiusMultiplier", entryVehicleRadiusMultiplier, notNegative);
+    fields("frigateRadiusMultiplier", frigateRadiusMultiplier, notNegative);
+    fields("planetRadiusMultiplier", planetRadiusMultiplier, notNegative);
+    fields("asteroidRadiusMultiplier", asteroidRadiusMultiplier, notNegative);
+    fields("resourceAsteroidRadiusMultiplier", resourceAsteroidRadiusMultiplier, notNegative);
+    fields("debrisRadiusMultiplier", debrisRadiusMultiplier, notNegative);
+    fields("cannonShellRadiusMultiplier", cannonShellRadiusMultiplier, notNegative);
+    fields("starRadiusMultiplier", starRadiusMultiplier, notNegative);
+    fields("planetModuleRadiusMultiplier", planetModuleRadiusMultiplier, notNegative);
+    fields("fighterRadiusMultiplier", fighterRadiusMultiplier, notNegative);
+    fields("maxFighterMeshDistanceToCamera", maxFighterMeshDistanceToCamera, notNegative);
+    fields("mainViewIconChildrenPlanetRadiusMultiplier", mainViewIconChildrenPlanetRadiusMultiplier, notNegative);
+    fields("mainViewIconChildrenAsteroidRadiusMultiplier", mainViewIconChildrenAsteroidRadiusMultiplier, notNegative);
+    fields("mainViewIconChildrenStarRadiusMultiplier", mainViewIconChildrenStarRadiusMultiplier, notNegative);
+    fields("veryDistantIconFadeNearThresholdDistance", veryDistantIconFadeNearThresholdDistance, notNegative);
+    fields("veryDistantIconFadeFarThresholdDistance", veryDistantIconFadeFarThresholdDistance, notNegative);
 }
 
 } // namespace Velk

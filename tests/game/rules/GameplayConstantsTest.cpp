@@ -84,6 +84,59 @@ TEST_F(GameplayConstantsTest, AFileThatIsMissingOrNoArchiveChangesNothing)
     EXPECT_EQ(constants.fileCheckSum, checkSum);
 }
 
+// What the game divides, times or shares by is held to what it can take, in each kind of block of the file; the value
+// stays as it was read, so that the file is written back as it stands.
+TEST_F(GameplayConstantsTest, AValueThatTheGameCannotTakeIsReportedAndKeptAsRead)
+{
+    struct Case
+    {
+        const char* from;
+        const char* to;
+        const char* report;
+    };
+    const Case cases[] = {
+        {"baseHyperspaceRange 900000.000000", "baseHyperspaceRange nan",
+         "baseHyperspaceRange is nan, which the game cannot take; it must be 0 or more."},
+        {"jumpAngle 30.000000", "jumpAngle 0.000000",
+         "jumpAngle is 0, which the game cannot take; it must be above 0."},
+        {"cultureDecayRate -0.400000", "cultureDecayRate inf", "cultureDecayRate is inf, which"},
+        {"scuttleTime 75.000000", "scuttleTime -1.000000", "scuttleTime is -1, which"},
+        {"buildCountLargePerButtonPress 5", "buildCountLargePerButtonPress 2147483647",
+         "buildCountLargePerButtonPress is 2147483647, which the game cannot take; it must be from 1 to 1000."},
+        {"DefaultSalvageRefundPercent 0.300000", "DefaultSalvageRefundPercent 1.500000",
+         "DefaultSalvageRefundPercent is 1.5, which the game cannot take; it must be from 0 to 1."},
+        {"allegiance 0.280000", "allegiance -0.280000", "allegiance is -0.28, which"},
+        {"INTERCEPTOR 0.600000", "INTERCEPTOR nan", "INTERCEPTOR is nan, which"},
+        {"DamagePercentBonus:ANTILIGHT:Light 1.600000", "DamagePercentBonus:ANTILIGHT:Light -1.600000",
+         "DamagePercentBonus:ANTILIGHT:Light is -1.6, which"},
+        {"tierLabCount-3 4", "tierLabCount-3 -4", "tierLabCount-3 is -4, which"},
+        {"raidStrengthThreshold:2 0.350000", "raidStrengthThreshold:2 nan", "raidStrengthThreshold:2 is nan, which"},
+        {"maxCount 5", "maxCount 2147483647", "maxCount is 2147483647, which"},
+        {"\t\t\tUpgradeResearch 5", "\t\t\tUpgradeResearch -5", "UpgradeResearch is -5, which"},
+        {"minTimeForMarketChange 45.000000", "minTimeForMarketChange -45.000000",
+         "minTimeForMarketChange is -45, which"},
+        {"timeBetweenQuests 420.000000", "timeBetweenQuests nan", "timeBetweenQuests is nan, which"},
+    };
+    const std::string whole = ReadWholeFile(path);
+    for (const Case& test : cases)
+    {
+        SCOPED_TRACE(test.to);
+        std::string damaged = whole;
+        const std::size_t at = damaged.find(test.from);
+        ASSERT_NE(at, std::string::npos);
+        damaged.replace(at, std::string_view(test.from).size(), test.to);
+        WriteWholeFile(path, damaged);
+
+        LoadGameplayConstants();
+        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(test.report)));
+        Save(ArchiveType::Text);
+        EXPECT_EQ(ReadWholeFile(path), damaged);
+    }
+    WriteWholeFile(path, whole);
+    LoadGameplayConstants();
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+}
+
 TEST_F(GameplayConstantsTest, AnOptionOutOfRangeCountsAsNormal)
 {
     EXPECT_EQ(constants.cultureSpeedData[CultureSpeed::Slow].cultureConnectionReferenceLength, 200000.0f);
@@ -95,8 +148,9 @@ TEST_F(GameplayConstantsTest, ArmorIsPreferredByBonusAndThenByItsOwnOrder)
 {
     using enum ArmorType;
 
-    DamageData source;
+    DamageData source = constants.damageData;
     source.damagePercentBonus[AttackType::Composite] = {{0.5f, 1.5f, 1.5f, 0.0f, 2.0f, 1.0f}};
+    source.damagePercentBonus[AttackType::AntiLight] = {{1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f}};
     const DamageData data = CopyThrough(ArchiveType::Binary, source);
 
     EXPECT_THAT(data.sortedArmorTypes[AttackType::Composite],
