@@ -25,6 +25,14 @@ public:
     /// For adding lines of one's own to a text archive.
     File& GetFile() { return file; }
 
+    /// Where reading stands, as a report made now would be placed.
+    ReportDetails GetPlace() const
+    {
+        ReportDetails details;
+        DescribePlace(details);
+        return details;
+    }
+
 protected:
     void AddToCheckSum(auto... values) { checkSum += CalculateCheckSumOfValues(values...); }
 

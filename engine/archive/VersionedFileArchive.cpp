@@ -3,10 +3,12 @@
 #include "engine/archive/FileArchiveSystem.h"
 #include "engine/foundation/errors/Errors.h"
 #include "engine/foundation/errors/HeldReports.h"
+#include "engine/foundation/files/File.h"
 #include "engine/foundation/files/FileSystem.h"
 #include "engine/foundation/records/Fields.h"
 
 #include <memory>
+#include <string>
 #include <utility>
 
 namespace Velk
@@ -30,22 +32,37 @@ VersionedFileArchive::VersionedFileArchive(FilePath path, ArchiveType type, int 
 bool VersionedFileArchive::Load()
 {
     int version = missingVersion;
+    DynamicString damage;
     if (FileSystem::FileExists(path))
     {
-        if (LoadIfAccepted(version))
+        const std::string before = WriteToMemory();
+        switch (LoadIfAccepted(version, damage))
+        {
+        case Reading::Read:
             return true;
-        KeepRefusedFile(version);
+        case Reading::Damaged:
+            KeepRefusedFile(Format("does not read whole, as %s", damage));
+            return RestoreFrom(before);
+        case Reading::Refused:
+            KeepRefusedFile(DescribeRefusal(version));
+            break;
+        }
     }
-    return SaveDefaults() && LoadIfAccepted(version);
+    return SaveDefaults() && LoadIfAccepted(version, damage) == Reading::Read;
+}
+
+DynamicString VersionedFileArchive::DescribeRefusal(int version) const
+{
+    if (version == missingVersion)
+        return u"holds no version that this game reads";
+    return Format("is of version %d, not %d", version, currentVersion);
 }
 
 /// The choices that the old file holds stay on the disk for the user, who is told where.
-void VersionedFileArchive::KeepRefusedFile(int version) const
+void VersionedFileArchive::KeepRefusedFile(StringView why) const
 {
     DynamicString keptName(path.GetDisplayName());
     keptName.Append(keptSuffix);
-    const DynamicString why = version == missingVersion ? DynamicString(u"holds no version that this game reads")
-                                                        : Format("is of version %d, not %d", version, currentVersion);
     if (FileSystem::RenameFile(path, FilePath(keptName)))
         ReportWarning("%s %s: it is kept as %s, and the defaults are used.\n", path.GetDisplayName(), why, keptName);
     else
@@ -64,7 +81,28 @@ ArchiveResult VersionedFileArchive::SaveDefaults() const
         FloatForm::Shortest);
 }
 
-bool VersionedFileArchive::LoadIfAccepted(int& version)
+/// The file that SaveDefaults would write now.
+std::string VersionedFileArchive::WriteToMemory() const
+{
+    std::unique_ptr<FileArchive> archive =
+        FileArchiveSystem::OpenMemoryWriteArchive(path.GetDisplayName(), type, FloatForm::Shortest);
+    archive->WriteInt(versionLabel, currentVersion);
+    WriteBody(*archive);
+    std::string bytes;
+    FileArchiveSystem::CloseMemoryArchive(std::move(archive), bytes);
+    return bytes;
+}
+
+bool VersionedFileArchive::RestoreFrom(const std::string& before)
+{
+    File file = File::Open(path, FileMode::Write, FileType::Binary);
+    file.Write(before);
+    int version = missingVersion;
+    DynamicString damage;
+    return file.Close() && LoadIfAccepted(version, damage) == Reading::Read;
+}
+
+VersionedFileArchive::Reading VersionedFileArchive::LoadIfAccepted(int& version, DynamicString& damage)
 {
     version = missingVersion;
     std::unique_ptr<FileArchive> archive;
@@ -76,10 +114,22 @@ bool VersionedFileArchive::LoadIfAccepted(int& version)
             archive->ReadInt(versionLabel, version);
     }
     if (!archive || !IsAccepted(version))
-        return false;
+        return Reading::Refused;
 
     ReadBody(*archive);
-    return true;
+    const bool hasEnded = archive->HasInputEnded();
+    const ReportDetails end = archive->GetPlace();
+    const ArchiveResult result = FileArchiveSystem::CloseArchive(std::move(archive));
+    if (!result)
+        damage = result.failure;
+    else if (hasEnded)
+        damage = Format("it ends early, at line %d", end.line);
+    else if (result.hasUnreadInput)
+        damage = Format("it holds more than it reads, from %s", result.firstUnread);
+    if (!damage.IsEmpty())
+        return Reading::Damaged;
+    CheckBody();
+    return Reading::Read;
 }
 
 bool VersionedFileArchive::IsAccepted(int version) const

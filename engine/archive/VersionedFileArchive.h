@@ -5,6 +5,7 @@
 #include "engine/foundation/files/FilePath.h"
 
 #include <optional>
+#include <string>
 
 namespace Velk
 {
@@ -18,8 +19,9 @@ public:
     virtual ~VersionedFileArchive() = default;
 
     /// A file that is missing, no archive or of a version that is not accepted is first replaced by SaveDefaults; one
-    /// that is there is first kept beside it, under its name and ".old", with a report. Returns whether the body was
-    /// read; it is not when that replacement fails.
+    /// that is there is first kept beside it, under its name and ".old", with a report. So is one whose body does not
+    /// read whole, which is read over what the object held before it, so that nothing of it is half-read. Returns
+    /// whether the body was read; it is not when that replacement fails.
     bool Load();
 
     /// Writes the version and the present contents, which before the first Load are the defaults.
@@ -31,13 +33,30 @@ protected:
     VersionedFileArchive(FilePath path, ArchiveType type, int currentVersion,
                          std::optional<int> minimumVersion = std::nullopt);
 
+    /// A body that does not read whole is told of in one line beside what its reads report; one that does is checked
+    /// by CheckBody.
     virtual void ReadBody(Archive& archive) = 0;
     virtual void WriteBody(Archive& archive) const = 0;
 
+    /// Once a body has read whole: what the object makes of it, such as values held to their bounds, reported as
+    /// the object's own.
+    virtual void CheckBody() {}
+
 private:
-    /// The version is that of the file, or -1 when it gave none.
-    bool LoadIfAccepted(int& version);
-    void KeepRefusedFile(int version) const;
+    enum class Reading
+    {
+        Refused, ///< No archive, or a version that is not accepted.
+        Damaged, ///< A body that does not read whole.
+        Read
+    };
+
+    /// The version is that of the file, or -1 when it gave none; `damage` says why a damaged body does not read whole.
+    Reading LoadIfAccepted(int& version, DynamicString& damage);
+    /// Puts back what the object held before a damaged body was read, from `before`, the file that it made then.
+    bool RestoreFrom(const std::string& before);
+    std::string WriteToMemory() const;
+    DynamicString DescribeRefusal(int version) const;
+    void KeepRefusedFile(StringView why) const;
     bool IsAccepted(int version) const;
 
     FilePath path;

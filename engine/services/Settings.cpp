@@ -2,6 +2,7 @@
 
 #include "engine/archive/VersionedFileArchive.h"
 #include "engine/foundation/errors/Errors.h"
+#include "engine/foundation/errors/HeldReports.h"
 #include "engine/foundation/records/Archive.h"
 #include "engine/services/Directories.h"
 #include "engine/services/settings/SettingTable.h"
@@ -10,6 +11,7 @@
 #include <array>
 #include <cassert>
 #include <cmath>
+#include <cstdint>
 #include <utility>
 
 namespace Velk
@@ -101,8 +103,15 @@ void HoldToBounds(std::string_view name, bool, const Variant& value, bool isMisr
                       value.As<bool>() ? "TRUE" : "FALSE");
 }
 
-/// A string can be read only as what it is.
-void HoldToBounds(std::string_view, StringView, const Variant&, bool) {}
+/// A text that is not written alone between double quotes, or that is too long, gives way to the default, and says so.
+void HoldToBounds(std::string_view name, StringView defaultText, Variant& value, bool isMisread)
+{
+    if (!isMisread)
+        return;
+    value = Variant(defaultText);
+    ReportWarning("The setting %s is not written as a text between double quotes that it can hold: \"%s\" is used.\n",
+                  name, defaultText);
+}
 
 } // namespace
 
@@ -118,14 +127,30 @@ public:
 private:
     void ReadBody(Archive& archive) override
     {
+        // What the reads meet, CheckBody says in a line for each setting, and a damaged file is told of in one.
+        const HeldReports archiveReports;
         for (SettingKey key : EnumValues<SettingKey>())
         {
             const int unkeptValuesBefore = archive.GetUnkeptValueCount();
+            const std::int64_t inputBefore = archive.GetRemainingInput();
             archive.ReadSingleLineArchivable(GetKeyName(key), settings.values[key]);
-            const bool isMisread = archive.GetUnkeptValueCount() != unkeptValuesBefore;
-            std::visit(
-                [&](const auto& setting) { HoldToBounds(GetKeyName(key), setting, settings.values[key], isMisread); },
-                GetSettingInfo(key).defaultValue);
+            // A read that finds its label takes the line.
+            readings[key] = archive.GetRemainingInput() == inputBefore            ? Reading::Missing
+                            : archive.GetUnkeptValueCount() != unkeptValuesBefore ? Reading::Misread
+                                                                                  : Reading::Read;
+        }
+    }
+
+    void CheckBody() override
+    {
+        for (SettingKey key : EnumValues<SettingKey>())
+        {
+            const std::string_view name = GetKeyName(key);
+            if (readings[key] == Reading::Missing)
+                ReportWarning("The setting %s is not in the file: its default is used.\n", name);
+            const bool isMisread = readings[key] == Reading::Misread;
+            std::visit([&](const auto& setting) { HoldToBounds(name, setting, settings.values[key], isMisread); },
+                       GetSettingInfo(key).defaultValue);
             settings.NotifyCallbacks(key);
         }
     }
@@ -136,7 +161,15 @@ private:
             archive.WriteSingleLineArchivable(GetKeyName(key), settings.values[key]);
     }
 
+    enum class Reading
+    {
+        Read,
+        Misread, ///< Not kept as it was written.
+        Missing
+    };
+
     Settings& settings;
+    EnumArray<SettingKey, Reading> readings = {}; ///< Of the body last read.
 };
 
 Settings::Settings()

@@ -4,6 +4,7 @@
 #include "engine/foundation/math/RandomStreams.h"
 #include "engine/services/Settings.h"
 #include "engine/services/StringSystem.h"
+#include "engine/services/settings/SettingTable.h"
 #include "game/entity/Entity.h"
 #include "game/entity/EntityDef.h"
 #include "game/galaxy/scenarios/GalaxyScenario.h"
@@ -31,10 +32,6 @@ constexpr int maxJoinNameLength = 49;
 
 /// A setting of the player's profile that is not chosen yet.
 constexpr int notChosen = -1;
-
-/// How many themes and pictures, and colours, a profile draws from.
-constexpr int profileImageCount = 101;
-constexpr int profileColorCount = 10;
 
 /// The texts of the lobby's answers by result; the last of each table stands for any result beyond it.
 constexpr StringView loginFailures[] = {

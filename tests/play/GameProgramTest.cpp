@@ -1427,6 +1427,7 @@ TEST_F(GameProgram, SettingsBeyondTheirBoundsAreHeldToThemAndTheGamePlays)
     set("Gamma", "nan");
     set("SoundMusicVolume", "1e30");
     set("AutoSaveTickFrequency", "1e30");
+    set("PlayerColorIndex", "99");
     WriteWholeFile(file, settings);
 
     const Outcome bounded = Run("--random Small --until-tick 10");
@@ -1441,8 +1442,9 @@ TEST_F(GameProgram, SettingsBeyondTheirBoundsAreHeldToThemAndTheGamePlays)
                       HasSubstr("The setting Gamma is nan, outside 0 to 1: 0.5 is used.\n"),
                       HasSubstr("The setting SoundMusicVolume is 1e+30, outside 0 to 1: 1 is used.\n"),
                       HasSubstr("The setting AutoSaveTickFrequency is not written as a number that it can hold: 900 "
-                                "is used.\n")));
-    EXPECT_EQ(std::ranges::count(bounded.errors, '\n'), 7) << bounded.errors;
+                                "is used.\n"),
+                      HasSubstr("The setting PlayerColorIndex is 99, outside -1 to 9: 9 is used.\n")));
+    EXPECT_EQ(std::ranges::count(bounded.errors, '\n'), 8) << bounded.errors;
 
     set("Version", "190");
     WriteWholeFile(file, settings);
@@ -1452,6 +1454,33 @@ TEST_F(GameProgram, SettingsBeyondTheirBoundsAreHeldToThemAndTheGamePlays)
                                    file.string() + ".old, and the defaults are used.\n");
     EXPECT_EQ(ReadWholeFile(file.string() + ".old"), settings);
     EXPECT_THAT(ReadWholeFile(file), HasSubstr("PlayerName \"NewPlayer\""));
+}
+
+// A settings file with a stray line, or cut short, is not half-read: the game plays on the defaults and says in one
+// line where the file went wrong and where it is kept.
+TEST_F(GameProgram, ASettingsFileThatDoesNotReadWholeGivesWayToTheDefaultsInOneLine)
+{
+    ASSERT_EQ(Run("--random Small --until-tick 1").status, 0);
+    const std::filesystem::path file = GetUserFolder() / "Setting" / "user.setting";
+    std::string named = ReadWholeFile(file);
+    named.replace(named.find("\"NewPlayer\""), 11, "\"Zed\"");
+    const std::string stray = std::string(named).insert(named.find("PlayerThemeIndex"), "NoSuchSetting 5\n");
+    const std::string cut = named.substr(0, named.size() / 2);
+    for (const auto& [written, why] : {std::pair(stray, std::string("reading stalled on line 4: NoSuchSetting 5")),
+                                       std::pair(cut, std::string("reading stalled on line "))})
+    {
+        SCOPED_TRACE(why);
+        WriteWholeFile(file, written);
+        const Outcome outcome = Run("--random Small --until-tick 10");
+        EXPECT_EQ(outcome.status, 0) << outcome.errors;
+        EXPECT_THAT(outcome.output, HasSubstr("tick 10"));
+        EXPECT_THAT(outcome.errors, HasSubstr("kelvort-game: " + file.string() + " does not read whole, as " + why));
+        EXPECT_THAT(outcome.errors,
+                    HasSubstr(": it is kept as " + file.string() + ".old, and the defaults are used.\n"));
+        EXPECT_EQ(std::ranges::count(outcome.errors, '\n'), 1) << outcome.errors;
+        EXPECT_EQ(ReadWholeFile(file.string() + ".old"), written);
+        EXPECT_THAT(ReadWholeFile(file), HasSubstr("\nPlayerName \"NewPlayer\"\n"));
+    }
 }
 
 } // namespace

@@ -18,9 +18,9 @@ using Float = BoundedSetting<float>;
 // A change of names, types or order needs a new version of the settings file.
 constexpr std::array<SettingInfo, enumCount<SettingKey>> settingInfos = {{
     {PlayerName, "PlayerName", u"NewPlayer"},
-    {PlayerThemeIndex, "PlayerThemeIndex", Int{-1, -1, 999}},
-    {PlayerPictureIndex, "PlayerPictureIndex", Int{-1, -1, 999}},
-    {PlayerColorIndex, "PlayerColorIndex", Int{-1, -1, 999}},
+    {PlayerThemeIndex, "PlayerThemeIndex", Int{-1, -1, profileImageCount - 1}},
+    {PlayerPictureIndex, "PlayerPictureIndex", Int{-1, -1, profileImageCount - 1}},
+    {PlayerColorIndex, "PlayerColorIndex", Int{-1, -1, profileColorCount - 1}},
 
     {LastGameAddressConnectedTo, "LastGameAddressConnectedTo", u""},
     {LastGameHostPortConnectedTo, "LastGameHostPortConnectedTo", Int{6112, 0, 65535}},

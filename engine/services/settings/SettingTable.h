@@ -19,6 +19,11 @@ struct BoundedSetting
     T most = T();
 };
 
+/// How many themes and pictures, and colours, a player's profile draws from: its settings name one of them, or -1 for
+/// none chosen yet.
+constexpr int profileImageCount = 101;
+constexpr int profileColorCount = 10;
+
 /// What is fixed about a setting.
 struct SettingInfo
 {

@@ -196,6 +196,8 @@ TEST_F(SettingsTest, NumbersBeyondTheirBoundsAreHeldToThemWithAReport)
         {"SoundMusicVolume 1e30", SoundMusicVolume, 1.0f, "is 1e+30, outside 0 to 1: 1 is used."},
         {"ZoomSensitivity -inf", ZoomSensitivity, 0.0f, "is -inf, outside 0 to 10: 0 is used."},
         {"TiledScreenShotSize 7", TiledScreenShotSize, 7, nullptr},
+        {"PlayerColorIndex 99", PlayerColorIndex, 9, "The setting PlayerColorIndex is 99, outside -1 to 9: 9 is used."},
+        {"PlayerPictureIndex 101", PlayerPictureIndex, 100, "is 101, outside -1 to 100: 100 is used."},
     };
     Settings::Get().Save();
     const std::string defaults = ReadWholeFile(file);
@@ -216,6 +218,62 @@ TEST_F(SettingsTest, NumbersBeyondTheirBoundsAreHeldToThemWithAReport)
         const std::vector<std::string> errors = TakeErrors();
         EXPECT_EQ(errors.size(), test.report ? 1u : 0u);
         EXPECT_THAT(errors, testing::Each(HasSubstr(test.report ? test.report : "")));
+    }
+}
+
+// A file that does not read whole, from a stray line or a cut, is not half-read: the defaults are used and the file
+// stays beside them, in one line that says where it went wrong. A file that reads whole but lacks a line, or holds
+// a text that the game cannot take, is read with the default in their place, each said in one line.
+TEST_F(SettingsTest, ADamagedFileGivesWayToTheDefaultsInOneLineAndStaysBesideThem)
+{
+    Settings& settings = Settings::Get();
+    settings.SetInt(GameHostPort, 7000);
+    settings.SetPlayerName(u"Zed");
+    const std::string whole = ReadWholeFile(file);
+    const auto replaced = [&](std::string_view from, std::string_view to) {
+        std::string edited = whole;
+        return edited.replace(edited.find(from), from.size(), to);
+    };
+    const std::size_t cutLine = whole.find("\nShowInfoCards ") + 1;
+    const std::size_t cutLineEnd = whole.find('\n', cutLine) + 1;
+    struct Case
+    {
+        std::string written;
+        const char* report;
+        std::u16string_view name; ///< Empty for a file that is not read.
+    };
+    const Case cases[] = {
+        {replaced("\nPlayerThemeIndex", "\nNoSuchSetting 5\nPlayerThemeIndex"),
+         "user.setting does not read whole, as reading stalled on line 4: NoSuchSetting 5: it is kept as "},
+        {whole.substr(0, cutLine + 9), "user.setting does not read whole, as reading stalled on line "},
+        {whole.substr(0, cutLineEnd), "user.setting does not read whole, as "},
+        {replaced("PlayerName \"Zed\"", "PlayerName \"Zed"),
+         "The setting PlayerName is not written as a text between double quotes that it can hold: \"NewPlayer\" is "
+         "used.",
+         u"NewPlayer"},
+        {replaced("PlayerName \"Zed\"", "PlayerName Zed"), "The setting PlayerName is not written as a text",
+         u"NewPlayer"},
+        {whole.substr(0, cutLine) + whole.substr(cutLineEnd),
+         "The setting ShowInfoCards is not in the file: its default is used.", u"Zed"},
+    };
+    for (const Case& test : cases)
+    {
+        SCOPED_TRACE(test.report);
+        std::filesystem::remove(file.string() + ".old");
+        WriteWholeFile(file, test.written);
+        Restart();
+        Settings::Get().Load();
+
+        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(test.report)));
+        const bool isRead = !test.name.empty();
+        EXPECT_EQ(Settings::Get().GetPlayerName(), isRead ? test.name : u"NewPlayer");
+        EXPECT_EQ(Settings::Get().GetInt(GameHostPort), isRead ? 7000 : 6112);
+        EXPECT_EQ(std::filesystem::exists(file.string() + ".old"), !isRead);
+        if (!isRead)
+        {
+            EXPECT_EQ(ReadWholeFile(file.string() + ".old"), test.written);
+            EXPECT_THAT(ReadWholeFile(file), HasSubstr("\nPlayerName \"NewPlayer\"\n"));
+        }
     }
 }
 
