@@ -1,6 +1,8 @@
 #include "game/entity/EntityDefName.h"
 
+#include "engine/foundation/errors/Errors.h"
 #include "engine/foundation/records/Fields.h"
+#include "engine/foundation/records/KnownNames.h"
 
 namespace Velk
 {
@@ -14,6 +16,8 @@ void EntityDefName::Describe(Label label, Fields& fields)
     if (name == u"Invalid")
         name.Clear();
     index = unresolved;
+    if (const KnownNames* known = fields.GetArchive().GetKnownNames(); known && IsSet() && !known->Contains(name))
+        ReportError("Entity Ref not found: %s\n", name);
 }
 
 int EntityDefName::ResolveIndex(const EntityDefLookup& lookup) const

@@ -1,7 +1,9 @@
 #include "game/entity/EntitySystem.h"
 
 #include "engine/foundation/errors/Errors.h"
+#include "engine/foundation/errors/HeldReports.h"
 #include "engine/foundation/files/FileSystem.h"
+#include "engine/foundation/records/KnownNames.h"
 #include "engine/foundation/text/StringUtilities.h"
 #include "engine/services/Directories.h"
 #include "game/abilities/IAbilityContainerDefinition.h"
@@ -29,6 +31,48 @@ bool PrecedesNoCase(StringView a, StringView b)
                                         [](char16_t x, char16_t y) { return ToUpper(x) < ToUpper(y); });
 }
 
+/// The names of the definitions that a folder's files give, known before any of them is read, as the manifest finds
+/// them: in any letter case.
+class DefinitionFileNames final : public KnownNames
+{
+public:
+    explicit DefinitionFileNames(const DynamicVector<FileSystem::FileInfo>& files)
+    {
+        names.Reserve(files.GetCount());
+        for (const FileSystem::FileInfo& file : files)
+            names.PushBack(DynamicString(file.GetNameWithoutExtension()));
+        std::stable_sort(names.begin(), names.end(), PrecedesNoCase);
+    }
+
+    bool Contains(StringView name) const override
+    {
+        const DynamicString* found = std::lower_bound(names.begin(), names.end(), name, PrecedesNoCase);
+        return found != names.end() && StringEqualsNoCase(*found, name);
+    }
+
+private:
+    DynamicVector<DynamicString> names;
+};
+
+/// A file that does not read whole is told of in one line, rather than in the cascade of what each read after the
+/// fault met; one that reads whole is read again, for each of its reports to be made where it stands in the file.
+LoadedDefinition LoadDefinitionOrSayWhy(const FilePath& path, const KnownNames& names)
+{
+    int reportCount = 0;
+    LoadedDefinition loaded;
+    {
+        const HeldReports reports;
+        loaded = LoadDefinition(path, &names);
+        reportCount = reports.GetCount();
+    }
+    if (!loaded.result)
+    {
+        ReportError("%s does not read whole, as %s.\n", path.GetDisplayName(), loaded.result.failure);
+        return loaded;
+    }
+    return reportCount == 0 ? std::move(loaded) : LoadDefinition(path, &names);
+}
+
 /// The definition, when it is of the type; null otherwise.
 template<class Definition>
 const Definition* FindDefinitionOfType(const EntityDef* definition, EntityType type)
@@ -47,9 +91,10 @@ void EntitySystem::LoadAllDefinitions()
     const DynamicString folder = FileSystem::Get().GetDataPath(Directories::Get().GetDirectory(Directory::GameInfo));
     const auto files = FileSystem::FindFiles(folder, u".entity");
     manifest.Reserve(files.GetCount());
+    const DefinitionFileNames names(files);
     for (const FileSystem::FileInfo& file : files)
     {
-        LoadedDefinition loaded = LoadDefinition(file.path);
+        LoadedDefinition loaded = LoadDefinitionOrSayWhy(file.path, names);
         checkSum += loaded.result.checkSum;
         manifest.PushBack({std::move(loaded.definition), nullptr, file.path});
     }

@@ -43,12 +43,15 @@ std::unique_ptr<EntityDef> ReadDefinition(Fields& fields, StringView name)
 
 } // namespace
 
-LoadedDefinition LoadDefinition(const FilePath& path)
+LoadedDefinition LoadDefinition(const FilePath& path, const KnownNames* names)
 {
     const StringView name = GetFileNameWithoutExtension(path.GetDisplayName());
 
     LoadedDefinition loaded;
-    loaded.result = LoadFields(path, [&](Fields& fields) { loaded.definition = ReadDefinition(fields, name); });
+    loaded.result = LoadFields(path, [&](Fields& fields) {
+        fields.GetArchive().SetKnownNames(names);
+        loaded.definition = ReadDefinition(fields, name);
+    });
     return loaded;
 }
 

@@ -13,6 +13,8 @@
 namespace Velk
 {
 
+class KnownNames;
+
 struct LoadedDefinition
 {
     /// Null when the file yields none. A file that fails further on still gives what could be read of it.
@@ -22,7 +24,9 @@ struct LoadedDefinition
     ArchiveResult result;
 };
 
-LoadedDefinition LoadDefinition(const FilePath& path);
+/// With `names`, those that the definitions of the folder take, a name that takes none of them is reported where the
+/// file holds it.
+LoadedDefinition LoadDefinition(const FilePath& path, const KnownNames* names = nullptr);
 
 /// Reads the file over what the definition holds. The definition keeps its name and its class, whatever type the file
 /// names.

@@ -1483,5 +1483,27 @@ TEST_F(GameProgram, ASettingsFileThatDoesNotReadWholeGivesWayToTheDefaultsInOneL
     }
 }
 
+// An entity file cut short, or one that another names and the folder lacks, refuses the data in one line that names
+// the file, and the place that names a missing one.
+TEST_F(GameProgram, AnEntityFileCutShortOrMissingRefusesTheDataInOneLineThatNamesIt)
+{
+    const std::filesystem::path frigate = workingFolder.GetPath() / "GameInfo" / "FrigatePhaseLongRange.entity";
+    const std::string whole = ReadWholeFile(frigate);
+
+    WriteWholeFile(frigate, whole.substr(0, whole.size() / 2));
+    const Outcome cut = Run("--random Small --until-tick 10");
+    EXPECT_EQ(cut.status, failureStatus);
+    EXPECT_THAT(cut.errors, HasSubstr("FrigatePhaseLongRange.entity does not read whole, as reading stalled on line "));
+    EXPECT_EQ(std::ranges::count(cut.errors, '\n'), 1) << cut.errors;
+
+    std::filesystem::remove(frigate);
+    const Outcome missing = Run("--random Small --until-tick 10");
+    EXPECT_EQ(missing.status, failureStatus);
+    EXPECT_THAT(missing.errors, HasSubstr("PlayerPhase.entity', line 43, label 'entityDefName': Entity Ref not found: "
+                                          "FrigatePhaseLongRange"));
+    EXPECT_EQ(std::ranges::count(missing.errors, '\n'), 1) << missing.errors;
+    WriteWholeFile(frigate, whole);
+}
+
 } // namespace
 } // namespace Velk

@@ -11,6 +11,7 @@ namespace Velk
 {
 
 class File;
+class KnownNames;
 struct Color;
 struct Matrix33;
 struct Matrix44;
@@ -127,6 +128,11 @@ public:
     void SetFiniteNumbersRequired(bool isOn) { areFiniteNumbersRequired = isOn; }
     bool AreFiniteNumbersRequired() const { return areFiniteNumbersRequired; }
 
+    /// While they are set, a reference by name that takes none of them is reported where it is read. The names
+    /// outlive the reading.
+    void SetKnownNames(const KnownNames* names) { knownNames = names; }
+    const KnownNames* GetKnownNames() const { return knownNames; }
+
 protected:
     /// Where an archive keeps account of what it did not keep.
     virtual void OnUnkeptValue(Label label);
@@ -145,6 +151,7 @@ private:
     bool hasBrokenList = false; ///< Once set, every list reads as empty.
     bool isReadingInPlace = false;
     bool areFiniteNumbersRequired = false;
+    const KnownNames* knownNames = nullptr;
     int unkeptValueCount = 0;
 };
 

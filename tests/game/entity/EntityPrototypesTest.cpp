@@ -238,9 +238,12 @@ TEST_F(EntityDataTest, BrokenReferencesAreWarnedAboutInTheirOrderAndLoadingGoesO
 
     LoadData();
 
+    // Each name that no file of the folder gives is told first where it is read, in the order of the files, and then
+    // where it is looked up.
     EXPECT_THAT(
         TakeErrors(),
-        ElementsAre("Entity Ref not found: AbilityOfNoRace\n",
+        ElementsAre("Entity Ref not found: AbilityOfNoRace\n", "Entity Ref not found: ResearchOfNoRace\n",
+                    "Entity Ref not found: PlanetBonusOfNoPlanet\n", "Entity Ref not found: AbilityOfNoRace\n",
                     "Entity 'FrigateTechColony' references a non-existant ability: AbilityOfNoRace\n",
                     "Entity 'FrigateTechColony' references a non-existant ability: BuffTechColonized\n",
                     "Entity 'StarBlue' can only support passive abilities and ability:2 'AbilityTechStrike' is not "

@@ -49,7 +49,8 @@ TEST_F(EntitySystemTest, LoadsTheFolderInTheOrderOfItsNamesAndGoesOnAfterABadFil
 
     system.LoadAllDefinitions();
 
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Cruiser")));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("broken.entity does not read whole, as the file yields no object, "
+                                                    "as it names no entity type that has a definition.")));
     ASSERT_THAT(GetFileNames(), ElementsAre("broken.entity", "Lane.ENTITY", "Formation.entity", "weapon.entity"));
     EXPECT_FALSE(system.GetManifest()[0].definition);
     EXPECT_EQ(system.GetManifest()[1].definition->GetEntityType(), EntityType::PlanetConnection);
@@ -62,6 +63,7 @@ TEST_F(EntitySystemTest, FindsTheFirstDefinitionOfANameInAnyCase)
     WriteFile("GUN.entity", "Weapon");
     WriteFile("More/Gun.entity", "Formation");
     system.LoadAllDefinitions();
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Broken.entity does not read whole")));
 
     EXPECT_EQ(system.FindManifestIndex(u"Gun"), 2);
     EXPECT_EQ(system.FindManifestIndex(u"Broken"), -1);
@@ -125,6 +127,7 @@ TEST_F(EntitySystemTest, ReloadingAnEntryWithoutADefinitionDoesNothing)
 {
     WriteFile("Gun.entity", "Invalid");
     system.LoadAllDefinitions();
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Gun.entity does not read whole")));
     WriteFile("Gun.entity", "Weapon");
 
     for (int index : {-1, 0, 1})
