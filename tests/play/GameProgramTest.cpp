@@ -1341,6 +1341,9 @@ TEST_F(GameProgram, DataThatTheGameCannotUseIsRefusedWithItsFileLineAndLabel)
     const std::filesystem::path galaxy = workingFolder.GetPath() / "Galaxy" / "Random-Small.galaxy";
     const std::filesystem::path battleship = workingFolder.GetPath() / "GameInfo" / "CapitalShipTechBattleship.entity";
     const std::filesystem::path constants = workingFolder.GetPath() / "GameInfo" / "Gameplay.constants";
+    const std::filesystem::path research = workingFolder.GetPath() / "GameInfo" / "ResearchPhaseCombatWeapons.entity";
+    const std::filesystem::path shell = workingFolder.GetPath() / "GameInfo" / "CannonShellPhase.entity";
+    const std::filesystem::path terran = workingFolder.GetPath() / "GameInfo" / "PlanetTerran.entity";
     struct Case
     {
         std::filesystem::path file;
@@ -1387,6 +1390,11 @@ TEST_F(GameProgram, DataThatTheGameCannotUseIsRefusedWithItsFileLineAndLabel)
          "line 40, label 'cultureDecayRate': cultureDecayRate is nan"},
         {constants, "scuttleTime 75.000000", "scuttleTime nan", "line 58, label 'scuttleTime': scuttleTime is nan"},
         {constants, "jumpAngle 30.000000", "jumpAngle 0", "line 11, label 'jumpAngle': jumpAngle is 0, which"},
+        {research, "BaseUpgradeTime 40.000000", "BaseUpgradeTime 0",
+         "line 15, label 'BaseUpgradeTime': BaseUpgradeTime is 0, which"},
+        {shell, "maxSpeed 6000.000000", "maxSpeed nan", "line 5, label 'maxSpeed': maxSpeed is nan, which"},
+        {terran, "totalMaxResourceAsteroids 3", "totalMaxResourceAsteroids -3",
+         "line 24, label 'totalMaxResourceAsteroids': totalMaxResourceAsteroids is -3, which"},
     };
     for (const Case& test : cases)
     {

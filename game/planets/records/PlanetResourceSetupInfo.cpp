@@ -7,17 +7,17 @@ namespace Velk
 
 void PlanetResourceAsteroidSetupInfo::Describe(Fields& fields)
 {
-    fields("minCount", minCount);
-    fields("maxCount", maxCount);
-    fields("extractionRate", extractionRate);
-    fields("refineryRate", refineryRate);
-    fields("maxRefineryCount", maxRefineryCount);
+    fields("minCount", minCount, notNegative);
+    fields("maxCount", maxCount, notNegative);
+    fields("extractionRate", extractionRate, notNegative);
+    fields("refineryRate", refineryRate, notNegative);
+    fields("maxRefineryCount", maxRefineryCount, notNegative);
 }
 
 void PlanetResourceSetupInfo::Describe(Fields& fields)
 {
-    fields("asteroidSpawnAngleVariance", asteroidSpawnAngleVariance);
-    fields("totalMaxResourceAsteroids", totalMaxResourceAsteroids);
+    fields("asteroidSpawnAngleVariance", asteroidSpawnAngleVariance, finite);
+    fields("totalMaxResourceAsteroids", totalMaxResourceAsteroids, notNegative);
     fields("metalResourceAsteroidSetup", metal);
     fields("crystalResourceAsteroidSetup", crystal);
     fields("neutralMetalResourceAsteroidSetup", neutralMetal);

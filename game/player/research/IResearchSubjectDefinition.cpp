@@ -24,13 +24,13 @@ void IResearchSubjectDefinition::Describe(Fields& fields)
     fields("ResearchField", researchField);
     fields("Prerequisites", prerequisites);
     fields("MinimumArtifactLevel", minimumArtifactLevel);
-    fields("BaseUpgradeTime", baseUpgradeTime);
-    fields("PerLevelUpgradeTime", perLevelUpgradeTime);
+    fields("BaseUpgradeTime", baseUpgradeTime, positive);
+    fields("PerLevelUpgradeTime", perLevelUpgradeTime, notNegative);
     fields("BaseCost", baseCost);
     fields("PerLevelCostIncrease", perLevelCostIncrease);
     fields("Tier", tier);
     fields("onlyWorksIfTierLabsExist", onlyWorksIfTierLabsExist);
-    fields("MaxNumResearchLevels", maxNumResearchLevels);
+    fields("MaxNumResearchLevels", maxNumResearchLevels, notNegative);
     fields("priority", priority);
     fields.List("researchBoolModifiers", "researchModifier", boolModifiers);
     fields.List("researchFloatModifiers", "researchModifier", floatModifiers);

@@ -7,9 +7,9 @@ namespace Velk
 
 void ICannonShellDefinition::Describe(Fields& fields)
 {
-    fields("acceleration", acceleration);
-    fields("startingSpeed", startingSpeed);
-    fields("maxSpeed", maxSpeed);
+    fields("acceleration", acceleration, notNegative);
+    fields("startingSpeed", startingSpeed, notNegative);
+    fields("maxSpeed", maxSpeed, positive);
     fields("buffToApplyOnImpact", buffToApplyOnImpact);
     fields("planetImpactEffectName", impactEffect);
     fields("planetImpactSounds", impactSounds);
