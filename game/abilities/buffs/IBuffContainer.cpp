@@ -309,7 +309,8 @@ void IBuffContainer::EndChannellingBuffs()
 
 void IBuffContainer::UpdateBuffs(float elapsedSeconds)
 {
-    if (IsEntityDead(owner))
+    // Most carriers hold no buff, and the snapshot of an empty list would still take a node from the pool.
+    if (buffs.IsEmpty() || IsEntityDead(owner))
         return;
 
     bool changed = false;
