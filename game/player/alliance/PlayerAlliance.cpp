@@ -63,10 +63,8 @@ void PlayerAlliance::CreateRecords(int playerCount)
 
 PlayerAlliance::AllianceStatus* PlayerAlliance::FindStatus(int playerIndex, AllianceType type)
 {
-    if (!IsNormalPlayer(playerIndex) || playerIndex == GetOwnIndex() || !perPlayer.IsValidIndex(playerIndex) ||
-        !IsValid(type))
-        return nullptr;
-    return &perPlayer[playerIndex].statuses[type];
+    PerPlayerInfo* records = FindRecords(playerIndex);
+    return records && IsValid(type) ? &records->statuses[type] : nullptr;
 }
 
 const PlayerAlliance::AllianceStatus* PlayerAlliance::FindStatus(int playerIndex, AllianceType type) const
@@ -165,7 +163,7 @@ bool PlayerAlliance::IsAtPeaceWithEntity(Entity* entity) const
     if (!owned)
         return false;
     const int seenOwner = owned->GetPlayerIndexSeenBy(GetOwnIndex());
-    if (HasMutualAlliance(seenOwner, AllianceType::Trade, false) && IsCargoShip(*entity))
+    if (IsCargoShip(*entity) && HasMutualAlliance(seenOwner, AllianceType::Trade, false))
         return true;
     return IsAtPeaceWith(seenOwner);
 }
@@ -267,10 +265,32 @@ PlayerAlliance* PlayerAlliance::FindAllianceOf(int playerIndex)
     return part ? &part->GetAlliance() : nullptr;
 }
 
+PlayerAlliance::PerPlayerInfo* PlayerAlliance::FindRecords(int playerIndex)
+{
+    if (!IsNormalPlayer(playerIndex) || playerIndex == GetOwnIndex() || !perPlayer.IsValidIndex(playerIndex))
+        return nullptr;
+    return &perPlayer[playerIndex];
+}
+
+const PlayerAlliance::PerPlayerInfo* PlayerAlliance::FindRecords(int playerIndex) const
+{
+    return const_cast<PlayerAlliance&>(*this).FindRecords(playerIndex);
+}
+
 bool PlayerAlliance::HasCommittedPeace(int playerIndex) const
 {
-    return HasMutualAlliance(playerIndex, AllianceType::CeaseFire, false) ||
-           HasMutualAlliance(playerIndex, AllianceType::PeaceTreaty, false);
+    const PerPlayerInfo* ours = FindRecords(playerIndex);
+    if (!ours)
+        return false;
+    const bool isCeaseFireAgreed = ours->statuses[AllianceType::CeaseFire].isAllied;
+    const bool isTreatyAgreed = ours->statuses[AllianceType::PeaceTreaty].isAllied;
+    // Toward most players this side agrees to neither, and the other player is not looked up.
+    if (!isCeaseFireAgreed && !isTreatyAgreed)
+        return false;
+    const PlayerAlliance* other = FindAllianceOf(playerIndex);
+    const PerPlayerInfo* theirs = other ? other->FindRecords(GetOwnIndex()) : nullptr;
+    return theirs && ((isCeaseFireAgreed && theirs->statuses[AllianceType::CeaseFire].isAllied) ||
+                      (isTreatyAgreed && theirs->statuses[AllianceType::PeaceTreaty].isAllied));
 }
 
 void PlayerAlliance::RefreshPartnerList(AllianceType type)

@@ -116,6 +116,9 @@ public:
 
 private:
     int GetOwnIndex() const;
+    /// This player's records toward the player; null for an index out of range, its own included.
+    PerPlayerInfo* FindRecords(int playerIndex);
+    const PerPlayerInfo* FindRecords(int playerIndex) const;
     const PlayerAlliance* FindAllianceOf(int playerIndex) const;
     PlayerAlliance* FindAllianceOf(int playerIndex);
     bool HasCommittedPeace(int playerIndex) const;
