@@ -114,20 +114,16 @@ void PlanetModuleSystem::TurnToward(Entity& module, const GalaxyPosition& target
     if (!spatial)
         return;
     GalaxyBasis& basis = spatial->GetModifiableBasis();
-    const IPlanetModuleDefinition& definition = module.GetIPlanetModule()->GetDefinition();
+    IPlanetModule& part = *module.GetIPlanetModule();
+    const IPlanetModuleDefinition& definition = part.GetDefinition();
     Vector3 toTarget = GalaxyPosition::GetVectorToAbsolute(basis.position, target);
     if (definition.roleType == PlanetModuleRoleType::ShieldGenerator)
         toTarget = -toTarget;
-    const Matrix33 facing = Matrix33::FromForwardAndUp(toTarget, basis.rotation[1]);
     // The step is measured between unit quaternions, which meet at half the angle between the orientations: half
     // the angle turns the module by its angular speed.
-    Matrix33 turned = basis.rotation;
     const float step = float(double(definition.angularSpeed) * dt * 0.5);
-    const bool faces = Matrix33::RotateTowards(basis.rotation, facing, step, turned);
-    turned.Orthonormalize();
-    basis.rotation = turned;
-
-    IPlanetModule& part = *module.GetIPlanetModule();
+    bool faces = false;
+    basis.rotation = part.GetKeptTurn().For(basis.rotation, toTarget, step, faces);
     if (faces)
         part.StopRotateSound();
     else if (const Galaxy* galaxy = module.GetGalaxy())

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/foundation/math/KeptTurnToward.h"
 #include "engine/media/sound/Sound3D.h"
 #include "engine/media/sound/SoundID.h"
 #include "game/entity/EntityInterface.h"
@@ -98,6 +99,9 @@ public:
     void PlayRotateSound(EntitySoundPlayer& player);
     void StopRotateSound();
 
+    /// The module's last turn toward what it faces; neither saved nor summed, as it is made again to the same bits.
+    KeptTurnToward& GetKeptTurn() { return keptTurn; }
+
     /// "Planet", "resourceAsteroid", "IsConstructionFinished" and the two construction steps, all summed.
     void DescribeState(Fields& fields);
 
@@ -129,6 +133,7 @@ private:
     float nextConstructionPercTime = 0.0f;
     SoundID rotateSoundID; ///< None when the definition names no sound.
     Sound3D rotateSound;
+    KeptTurnToward keptTurn;
 };
 
 } // namespace Velk
