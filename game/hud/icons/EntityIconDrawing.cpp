@@ -369,8 +369,8 @@ const Brush* Resolve(const BrushRef* ref)
 
 } // namespace
 
-void DrawEntityIconFrame(Entity* entity, LayeredItem& record, const Rectangle& area, float alpha, bool isHUDIcon,
-                         bool planetUnderlay)
+void DrawEntityIconFrame(Entity* entity, LayeredItem& record, const Rectangle& frameArea, const Rectangle& fillArea,
+                         float alpha, bool isHUDIcon, bool planetUnderlay)
 {
     if (!entity)
     {
@@ -392,7 +392,7 @@ void DrawEntityIconFrame(Entity* entity, LayeredItem& record, const Rectangle& a
             frame = def.frameDefSelected.GetBrush(*chosen, isHUDIcon);
     }
     const Color shown = WithAlpha(white, alpha);
-    AddBrushOrEmpty(record, frame, area, shown);
+    AddBrushOrEmpty(record, frame, frameArea, shown);
 
     if (!chosen)
     {
@@ -402,7 +402,7 @@ void DrawEntityIconFrame(Entity* entity, LayeredItem& record, const Rectangle& a
     const EntityIconBusyState busy = GetEntityIconBusyState(*chosen, alpha, isHUDIcon, planetUnderlay);
     if (busy.brush)
     {
-        AddBrushOrEmpty(record, busy.brush, area, busy.color);
+        AddBrushOrEmpty(record, busy.brush, fillArea, busy.color);
         return;
     }
     const Brush* fill = nullptr;
@@ -410,7 +410,7 @@ void DrawEntityIconFrame(Entity* entity, LayeredItem& record, const Rectangle& a
         fill = def.fillDefSubSelected.GetBrush(*chosen, isHUDIcon);
     else if (IsMarkedSelected(*chosen))
         fill = def.fillDefSelected.GetBrush(*chosen, isHUDIcon);
-    AddBrushOrEmpty(record, fill, area, shown);
+    AddBrushOrEmpty(record, fill, fillArea, shown);
 }
 
 EntityIconBusyState GetEntityIconBusyState(Entity& entity, float alpha, bool isHUDIcon, bool planetUnderlay)

@@ -35,11 +35,18 @@ struct EntityIconBusyState
     Color color = {1.0f, 1.0f, 1.0f, 1.0f};
 };
 
-/// The frame for hover or selection, then the busy or selection fill. `isHUDIcon` is false for the icons over the
-/// galaxy view, where `planetUnderlay` gives orbit bodies the planet's busy underlay. A fleet is framed by its
-/// leader's selection, but hovered as itself.
-void DrawEntityIconFrame(Entity* entity, LayeredItem& record, const Rectangle& area, float alpha, bool isHUDIcon,
-                         bool planetUnderlay);
+/// The frame for hover or selection over `frameArea`, then the busy underlay or the selection fill over `fillArea`.
+/// `isHUDIcon` is false for the icons over the galaxy view, where `planetUnderlay` gives orbit bodies the planet's
+/// busy underlay. A fleet is framed by its leader's selection, but hovered as itself.
+void DrawEntityIconFrame(Entity* entity, LayeredItem& record, const Rectangle& frameArea, const Rectangle& fillArea,
+                         float alpha, bool isHUDIcon, bool planetUnderlay);
+
+/// An icon's frame and fill over its one area.
+inline void DrawEntityIconFrame(Entity* entity, LayeredItem& record, const Rectangle& area, float alpha, bool isHUDIcon,
+                                bool planetUnderlay)
+{
+    DrawEntityIconFrame(entity, record, area, area, alpha, isHUDIcon, planetUnderlay);
+}
 
 /// The first busy state that holds for the entity, as the local player sees it: a fresh ping, damage or bombing, a
 /// threatened planet, docking, a planet's culture turning, a new rally target, the bottom bar's hovered button.

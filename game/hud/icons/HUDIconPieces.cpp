@@ -5,9 +5,10 @@
 namespace Velk
 {
 
-void HUDIconPieces::AddIconFrame(LayeredItem& record, Entity* entity, const Rectangle& area, float alpha) const
+void HUDIconPieces::AddIconFrame(LayeredItem& record, Entity* entity, const Rectangle& frameArea,
+                                 const Rectangle& fillArea, float alpha) const
 {
-    DrawEntityIconFrame(entity, record, area, alpha, false, true);
+    DrawEntityIconFrame(entity, record, frameArea, fillArea, alpha, false, true);
 }
 
 void HUDIconPieces::AddBars(LayeredItem& record, Entity* entity, Point origin, int width, float alpha) const

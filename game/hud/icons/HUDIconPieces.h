@@ -9,7 +9,8 @@ namespace Velk
 class HUDIconPieces final : public EntityIconPieces
 {
 public:
-    void AddIconFrame(LayeredItem& record, Entity* entity, const Rectangle& area, float alpha) const override;
+    void AddIconFrame(LayeredItem& record, Entity* entity, const Rectangle& frameArea, const Rectangle& fillArea,
+                      float alpha) const override;
     void AddBars(LayeredItem& record, Entity* entity, Point origin, int width, float alpha) const override;
     std::optional<EntityThemeIcon> GetThemeIcon(Entity& entity, PlayerThemeType kind, float alpha) const override;
 };

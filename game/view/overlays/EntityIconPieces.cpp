@@ -5,8 +5,8 @@
 namespace Velk
 {
 
-void EntityIconPieces::AddIconFrame(LayeredItem& record, Entity* /*entity*/, const Rectangle& /*area*/,
-                                    float /*alpha*/) const
+void EntityIconPieces::AddIconFrame(LayeredItem& record, Entity* /*entity*/, const Rectangle& /*frameArea*/,
+                                    const Rectangle& /*fillArea*/, float /*alpha*/) const
 {
     for (int entry = 0; entry < frameEntryCount; ++entry)
         record.AddEmpty();

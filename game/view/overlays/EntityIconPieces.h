@@ -33,8 +33,10 @@ public:
 
     virtual ~EntityIconPieces() = default;
 
-    /// The underlays of an icon over the galaxy view; an orbit body takes the planet's busy underlay.
-    virtual void AddIconFrame(LayeredItem& record, Entity* entity, const Rectangle& area, float alpha) const;
+    /// The underlays of an icon over the galaxy view: the frame of hover and selection over `frameArea`, the busy
+    /// underlay or the selection fill over `fillArea`. An orbit body takes the planet's busy underlay.
+    virtual void AddIconFrame(LayeredItem& record, Entity* entity, const Rectangle& frameArea,
+                              const Rectangle& fillArea, float alpha) const;
 
     /// The entity's status bars from `origin`, the lowest bar's bottom centre, stacked upward; none for null.
     virtual void AddBars(LayeredItem& record, Entity* entity, Point origin, int width, float alpha) const;

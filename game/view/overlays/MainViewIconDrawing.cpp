@@ -21,7 +21,7 @@ MainViewIconPainter::Switches MainViewIconDrawing::GetSwitches() const
 void MainViewIconDrawing::AddIconFrame(Entity& entity, const Rectangle& iconRect)
 {
     LayeredItem frame(frameKey);
-    pieces->AddIconFrame(frame, &entity, iconRect, 1.0f);
+    pieces->AddIconFrame(frame, &entity, iconRect, iconRect, 1.0f);
     WindowPainter::Get().AddLayeredItem(frame);
 }
 

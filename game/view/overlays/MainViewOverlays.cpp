@@ -51,15 +51,16 @@ public:
         const std::optional<EntityThemeIcon> emblem = pieces.GetThemeIcon(entity, PlayerThemeType::PlanetIcon, 1.0f);
         if (!emblem || !emblem->brush || !IsEmblemShown())
         {
-            pieces.AddIconFrame(layers, nullptr, {}, 0.0f);
+            pieces.AddIconFrame(layers, nullptr, {}, {}, 0.0f);
             layers.AddEmpty();
             return;
         }
         const int height = emblem->brush->GetSize().height;
         const int bottom = center.y - height / 4;
         const Rectangle area = {meshArea.left, bottom - height, meshArea.right, bottom};
-        // The frame of hover and selection brackets the mesh, not the emblem's strip across it.
-        pieces.AddIconFrame(layers, &entity, meshArea, emblem->color.alpha);
+        // The frame of hover and selection brackets the mesh; the busy underlay and the selection fill stay behind the
+        // emblem, in its strip across the mesh.
+        pieces.AddIconFrame(layers, &entity, meshArea, area, emblem->color.alpha);
         // At its own size, in the middle of the strip above the mesh.
         layers.AddBrush(
             {.brush = emblem->brush, .area = area, .color = emblem->color, .mode = BrushDrawMode::Centered});

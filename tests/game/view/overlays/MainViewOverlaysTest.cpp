@@ -113,11 +113,12 @@ public:
                      emblem);
     }
 
-    void AddIconFrame(LayeredItem& record, Entity* entity, const Rectangle& area, float alpha) const override
+    void AddIconFrame(LayeredItem& record, Entity* entity, const Rectangle& frameArea, const Rectangle& fillArea,
+                      float alpha) const override
     {
         if (entity)
-            frames.push_back(area);
-        EntityIconPieces::AddIconFrame(record, entity, area, alpha);
+            frames.push_back({frameArea, fillArea});
+        EntityIconPieces::AddIconFrame(record, entity, frameArea, fillArea, alpha);
     }
 
     std::optional<EntityThemeIcon> GetThemeIcon(Entity&, PlayerThemeType, float) const override
@@ -125,12 +126,18 @@ public:
         return EntityThemeIcon{&emblem, NamedColor::White};
     }
 
+    struct FrameAreas
+    {
+        Rectangle frame;
+        Rectangle fill;
+    };
+
     Brush emblem;
-    mutable std::vector<Rectangle> frames;
+    mutable std::vector<FrameAreas> frames;
 };
 
-// The brackets of hover and selection frame the mesh as it lies on the screen; the emblem alone keeps to its strip
-// across the mesh.
+// The brackets of hover and selection frame the mesh as it lies on the screen; the emblem, and the busy underlay and
+// selection fill behind it, keep to the emblem's strip across the mesh.
 TEST_F(MainViewOverlaysTest, AMeshsFrameBracketsTheMeshRatherThanItsEmblemsStrip)
 {
     Settings::Get().SetBool(SettingKey::ShowMeshPlayerOwnerIconAlways, true);
@@ -146,7 +153,11 @@ TEST_F(MainViewOverlaysTest, AMeshsFrameBracketsTheMeshRatherThanItsEmblemsStrip
     const Rectangle& mesh = ship.GetIRender()->GetVisibility(system.GetCameraInfo().GetIndex()).iconRect;
     ASSERT_GT(mesh.GetHeight(), 12) << "the mesh stands taller on the screen than the emblem";
     ASSERT_EQ(framed.frames.size(), 1u);
-    EXPECT_EQ(framed.frames[0], mesh);
+    EXPECT_EQ(framed.frames[0].frame, mesh);
+    // The emblem is 12 pixels high, its strip's bottom a quarter of that above the mesh's centre.
+    const int stripBottom = mesh.GetCenter().y - 3;
+    EXPECT_EQ(framed.frames[0].fill, (Rectangle{mesh.left, stripBottom - 12, mesh.right, stripBottom}))
+        << "a unit under attack blinks behind its emblem, not over its whole mesh";
 }
 
 TEST_F(MainViewOverlaysTest, NothingIsDrawnWhileTheHudIsHidden)
