@@ -230,12 +230,49 @@ PathResult OrbitBodyFindPathCache::RunSearch(EntityList* path, const PathQuery& 
     return result;
 }
 
+int OrbitBodyFindPathCache::CountFewestJumps(const PathQuery& query, const EntityList& starts, const EntityList& goals)
+{
+    Entity* player = query.GetPlayer();
+    ++searchCounter;
+    for (Entity* goal : goals)
+        if (goal && goal->GetIOrbitBody())
+            Refresh(*goal).isGoal = true;
+    openSet.Clear();
+    for (Entity* start : starts)
+        if (start && start->GetIOrbitBody())
+            if (PathSearchNode& node = Refresh(*start); !node.open)
+            {
+                node.open = true;
+                openSet.PushBack(&node);
+            }
+
+    // Every body enters the queue once, at its fewest jumps from a start, and leaves it in the order it entered.
+    for (int head = 0; head < openSet.GetCount(); ++head)
+    {
+        const PathSearchNode& node = *openSet[head];
+        if (node.isGoal)
+            return int(node.g);
+        neighbours.Clear();
+        CollectNeighbours(query, player, *node.body, neighbours);
+        for (Entity* neighbour : neighbours)
+        {
+            PathSearchNode& next = Refresh(*neighbour);
+            if (next.open || CheckLane(query, player, *node.body, *neighbour) != PathResult::Found)
+                continue;
+            next.open = true;
+            next.g = node.g + 1.0f;
+            openSet.PushBack(&next);
+        }
+    }
+    return -1;
+}
+
 PathSearchNode& OrbitBodyFindPathCache::Refresh(Entity& body)
 {
     IOrbitBody& orbitBody = *body.GetIOrbitBody();
     PathSearchNode& node = orbitBody.GetPathSearchNode();
     if (node.search != searchCounter)
-        node = {&body, &orbitBody, &body.GetISpatial()->GetBasis().position, searchCounter, nullptr, 0.0f, 0.0f,
+        node = {&body, &orbitBody, &body.GetISpatial()->GetBasis().position, searchCounter, nullptr, 0.0f, 0.0f, false,
                 false, false};
     return node;
 }

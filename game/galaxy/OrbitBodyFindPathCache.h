@@ -57,6 +57,7 @@ struct PathSearchNode
     float f = 0.0f; ///< The cost from the start plus the estimate to the goal.
     bool open = false;
     bool closed = false;
+    bool isGoal = false; ///< One of the goals of a search for the fewest jumps.
 };
 
 /// The cheapest sequence of orbit bodies from a start to a goal, by phase lanes, travelled wormholes and phase gates,
@@ -76,6 +77,11 @@ public:
 
     /// The same without the cache.
     PathResult Search(EntityList* path, const PathQuery& query);
+
+    /// The fewest jumps from any of the starts to any of the goals, each lane, wormhole or gate one jump, by the
+    /// query's rules for its player and without a ship: what the cheapest of the searches by hops from each start to
+    /// each goal would count, in one breadth-first search. -1 when no goal is reached.
+    int CountFewestJumps(const PathQuery& query, const EntityList& starts, const EntityList& goals);
 
 private:
     /// The speeds by which a query's player weighs travel time.
@@ -103,8 +109,8 @@ private:
     Galaxy& galaxy;
     int searchCounter = -1;
     bool cachingEnabled = false;
-    DynamicVector<PathSearchNode*> openSet;
-    DynamicVector<Entity*> neighbours; ///< Of the node at hand, kept for their room.
+    DynamicVector<PathSearchNode*> openSet; ///< Also the queue of a breadth-first search.
+    DynamicVector<Entity*> neighbours;      ///< Of the node at hand, kept for their room.
 };
 
 } // namespace Velk

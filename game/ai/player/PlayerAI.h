@@ -164,6 +164,8 @@ public:
 
 private:
     Galaxy* GetGalaxy() const;
+    /// The fewest jumps from one of the player's planets to one of these, as `GetJumpsToPlanet` counts them.
+    int GetJumpsToAny(const EntityList& planets) const;
     IPlayer& GetPlayer() const;
     int GetIndex() const;
     CombatState EvaluateCombatStateAt(Entity& planet, const struct PlayerOrbitBodyInfo& knowledge) const;

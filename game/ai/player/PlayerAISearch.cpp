@@ -84,41 +84,31 @@ bool PlayerAI::CanReachPlanet(Entity* planet) const
 
 int PlayerAI::GetJumpsToPlanet(Entity* planet) const
 {
-    Galaxy* galaxy = GetGalaxy();
-    int best = unreachable;
-    if (!planet || !galaxy)
-        return best;
-    PathQuery query;
-    query.goal = planet;
-    query.player = &player;
-    query.cost = PathCost::Hops;
-    query.requireExplored = false;
-    for (Entity* owned : GetPlayer().GetOwnedPlanets())
-    {
-        query.start = owned;
-        EntityList path;
-        if (galaxy->GetPathCache().FindPath(&path, query) == PathResult::Found)
-            best = std::min(best, path.GetCount());
-        if (best <= 1)
-            break;
-    }
-    return best;
+    if (!planet)
+        return unreachable;
+    EntityList goal;
+    goal.PushBack(planet);
+    return GetJumpsToAny(goal);
 }
 
 int PlayerAI::GetJumpsToPlayer(int otherIndex) const
 {
     Galaxy* galaxy = GetGalaxy();
     Entity* other = galaxy ? galaxy->GetPlayerSystem().FindPlayer(otherIndex) : nullptr;
-    int best = unreachable;
-    if (!other)
-        return best;
-    for (Entity* planet : other->GetIPlayer()->GetOwnedPlanets())
-    {
-        best = std::min(best, GetJumpsToPlanet(planet));
-        if (best <= 1)
-            break;
-    }
-    return best;
+    return other ? GetJumpsToAny(other->GetIPlayer()->GetOwnedPlanets()) : unreachable;
+}
+
+int PlayerAI::GetJumpsToAny(const EntityList& planets) const
+{
+    Galaxy* galaxy = GetGalaxy();
+    if (!galaxy)
+        return unreachable;
+    PathQuery query;
+    query.player = &player;
+    query.cost = PathCost::Hops;
+    query.requireExplored = false;
+    const int jumps = galaxy->GetPathCache().CountFewestJumps(query, GetPlayer().GetOwnedPlanets(), planets);
+    return jumps < 0 ? unreachable : jumps;
 }
 
 Entity* PlayerAI::FindNearestOwnedPlanet(Entity& target, EntityList* path, bool avoidHostile,

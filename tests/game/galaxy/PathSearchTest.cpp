@@ -162,6 +162,57 @@ TEST_F(PathSearchTest, WithoutAPathTheWeightiestRefusalIsTheAnswer)
     EXPECT_THAT(path, ElementsAre(&nextStar, &goal));
 }
 
+/// Two stars whose lane between them is closed to the player, and a way round by two planets: the closed lane does not
+/// keep the far star from being reached the long way.
+TEST_F(PathSearchTest, TheFewestJumpsFromSeveralStartsToSeveralGoalsAreTheFewestThatAnySearchByHopsCounts)
+{
+    Entity& home = CreateBody("StarYellow", {});
+    Entity& near = CreateBody("PlanetTerran", {100000.0f, 0.0f, 0.0f});
+    Entity& middle = CreateBody("PlanetTerran", {0.0f, 0.0f, 500000.0f});
+    Entity& farStar = CreateBody("StarYellow", {0.0f, 0.0f, 1000000.0f});
+    Entity& beyond = CreateBody("PlanetTerran", {100000.0f, 0.0f, 1000000.0f});
+    Entity& alone = CreateBody("PlanetTerran", {0.0f, 1000000.0f, 0.0f});
+    Connect(home, farStar);
+    Connect(home, near);
+    Connect(near, middle);
+    Connect(middle, farStar);
+    Connect(farStar, beyond);
+
+    const auto listOf = [](std::initializer_list<Entity*> entities) {
+        EntityList list;
+        for (Entity* entity : entities)
+            list.PushBack(entity);
+        return list;
+    };
+    struct Case
+    {
+        EntityList starts;
+        EntityList goals;
+        int jumps;
+    };
+    const Case cases[] = {
+        {listOf({&home}), listOf({&farStar}), 3},         {listOf({&home}), listOf({&beyond, &middle}), 2},
+        {listOf({&home, &middle}), listOf({&beyond}), 2}, {listOf({&near, &home}), listOf({&home}), 0},
+        {listOf({&home}), listOf({&alone}), -1},          {listOf({}), listOf({&home}), -1},
+    };
+    PathQuery query = Between(home, home);
+    query.cost = PathCost::Hops;
+    for (const Case& test : cases)
+    {
+        int fewest = -1;
+        for (Entity* start : test.starts)
+            for (Entity* goal : test.goals)
+            {
+                query.start = start;
+                query.goal = goal;
+                if (Find(query, path) == PathResult::Found && (fewest < 0 || int(path.size()) < fewest))
+                    fewest = int(path.size());
+            }
+        EXPECT_EQ(fewest, test.jumps) << "the searches one by one";
+        EXPECT_EQ(GetGalaxy().GetPathCache().CountFewestJumps(query, test.starts, test.goals), test.jumps);
+    }
+}
+
 TEST_F(PathSearchTest, AHostileBodyIsAvoidedUnlessItIsTheGoalOrTheQueryMayRetry)
 {
     Entity& start = CreateBody("PlanetTerran", {});
