@@ -566,16 +566,16 @@ void UserInterface::SetManagementPanel(ManagementPanel panel)
 bool UserInterface::IsTargetingModeKept() const
 {
     const Selection& selection = Selection::Get();
-    switch (pendingAction.mode)
+    switch (pendingAction.GetMode())
     {
     case TargetingMode::Attack:
         return !GetSelectedEntitiesForAction(selection, ActionKind::Attack).IsEmpty();
     case TargetingMode::Move:
         return !GetSelectedEntitiesForAction(selection, ActionKind::Move).IsEmpty();
     case TargetingMode::UseAbility:
-        return GetEntityForAction(selection, ActionKind::UseAbility) == pendingAction.abilityCaster;
+        return GetEntityForAction(selection, ActionKind::UseAbility) == pendingAction.GetAbilityCaster();
     case TargetingMode::PlaceModule:
-        return GetEntityForAction(selection, ActionKind::BuildModule) == pendingAction.modulePlanet;
+        return GetEntityForAction(selection, ActionKind::BuildModule) == pendingAction.GetModulePlanet();
     case TargetingMode::SetRallyPoint:
         return GetEntityForAction(selection, ActionKind::SetRallyPoint) != nullptr;
     case TargetingMode::PingAllyAttack:

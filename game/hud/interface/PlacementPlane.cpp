@@ -76,7 +76,7 @@ std::optional<float> UserInterface::GetShownPlacementPlaneOffset(Entity& body) c
 
 bool UserInterface::IsOrbitPlaneActive(Entity& body) const
 {
-    const TargetingMode mode = pendingAction.mode;
+    const TargetingMode mode = pendingAction.GetMode();
     const bool isAimingMode = mode != TargetingMode::NoTargeting && mode != TargetingMode::Ping &&
                               mode != TargetingMode::PingAllyAttack && mode != TargetingMode::PingAllyDefend;
     const bool isGridShown = UserInputSystem::Get().IsInputDown(UserInputID::ShowTacticalGrid) ||
@@ -98,7 +98,7 @@ bool UserInterface::IsAdjustingPlaneHeight() const
 {
     const UserInputSystem& inputs = UserInputSystem::Get();
     const bool isHeld = inputs.IsInputDown(UserInputID::EnableZOffset) ||
-                        (pendingAction.mode == TargetingMode::Move && inputs.IsInputDown(UserInputID::Move));
+                        (pendingAction.GetMode() == TargetingMode::Move && inputs.IsInputDown(UserInputID::Move));
     if (!isHeld || !game)
         return false;
     const GalaxySetup& setup = game->GetGalaxy().GetSetup();
@@ -151,9 +151,9 @@ void UserInterface::UpdatePlacementPlane()
 
 void UserInterface::PlaceModuleAt(const ModeTarget& target)
 {
-    Entity* planet = pendingAction.modulePlanet;
+    Entity* planet = pendingAction.GetModulePlanet();
     IPlanet* planetPart = planet ? planet->GetIPlanet() : nullptr;
-    const EntityDefName& module = pendingAction.moduleDefName;
+    const EntityDefName& module = pendingAction.GetModuleDefName();
     // Extractors stand on their asteroids, which a click on the asteroid places.
     if (!planetPart || !module.IsSet() || !planetPart->GetModules().NeedsPlacementPosition(module))
         return;

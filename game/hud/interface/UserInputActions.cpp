@@ -176,7 +176,7 @@ void UserInterface::ToggleSettingOfAction(const UserInputInfo& action)
 bool UserInterface::EnterTargetingOfAction(const UserInputInfo& action)
 {
     // Move again while moving is already the mode changes nothing, and says nothing.
-    if (action.targeting == TargetingMode::Move && pendingAction.mode == TargetingMode::Move)
+    if (action.targeting == TargetingMode::Move && pendingAction.GetMode() == TargetingMode::Move)
         return false;
     SetMode(action.targeting);
     return !action.isSilent;

@@ -45,45 +45,6 @@ std::vector<Entity*> ToVector(const EntityList& list)
     return {list.begin(), list.end()};
 }
 
-Cursor::RenderState GetCursorForMode(TargetingMode mode)
-{
-    switch (mode)
-    {
-    case TargetingMode::Attack:
-        return Cursor::RenderState::Attack;
-    case TargetingMode::Move:
-        return Cursor::RenderState::Move;
-    case TargetingMode::UseAbility:
-        return Cursor::RenderState::UseAbility;
-    case TargetingMode::PlaceModule:
-        return Cursor::RenderState::PlaceModule;
-    case TargetingMode::SetRallyPoint:
-        return Cursor::RenderState::SetRallyPoint;
-    case TargetingMode::Ping:
-        return Cursor::RenderState::Ping;
-    case TargetingMode::PingAllyAttack:
-        return Cursor::RenderState::AllyPingAttack;
-    case TargetingMode::PingAllyDefend:
-        return Cursor::RenderState::AllyPingDefend;
-    case TargetingMode::NoTargeting:
-        break;
-    }
-    return Cursor::RenderState::Normal;
-}
-
-Cursor::RenderState GetCursorForDefaultAction(TargetingMode action)
-{
-    switch (action)
-    {
-    case TargetingMode::Attack:
-        return Cursor::RenderState::RightClickAttack;
-    case TargetingMode::Move:
-        return Cursor::RenderState::RightClickMove;
-    default:
-        return Cursor::RenderState::Normal;
-    }
-}
-
 bool IsBoxSelectable(Entity& entity)
 {
     const IUserInterface* ui = entity.GetIUserInterface();
@@ -204,18 +165,18 @@ Cursor::RenderState UserInterface::ChooseCursorState()
 {
     if (IsModifierKeyDown())
         return Cursor::RenderState::Focus;
-    const TargetingMode mode = pendingAction.mode;
+    const TargetingMode mode = pendingAction.GetMode();
     if (mode != TargetingMode::NoTargeting)
     {
         Entity* target = GetEntityUnderCursor();
         if (!target)
-            return GetCursorForMode(mode);
+            return PendingAction::GetCursorForMode(mode);
         bool isValid = false;
-        PerformModeActionOnEntity(*target, mode, &isValid);
-        return isValid ? GetCursorForMode(mode) : Cursor::RenderState::InvalidAction;
+        pendingAction.PerformModeActionOnEntity(*orders, *target, mode, &isValid);
+        return isValid ? PendingAction::GetCursorForMode(mode) : Cursor::RenderState::InvalidAction;
     }
     Entity* target = hudHoveredEntity ? hudHoveredEntity : GetEntityUnderCursor();
-    return GetCursorForDefaultAction(GetDefaultActionForTarget(target));
+    return PendingAction::GetCursorForDefaultAction(GetDefaultActionForTarget(target));
 }
 
 bool UserInterface::IsViewCovered() const
@@ -327,7 +288,7 @@ void UserInterface::OnCursorDown(Point cursor, CursorButton button)
         const bool isSecondHeld = Cursor::Get().IsButtonDown(CursorButton::Secondary);
         const bool isFirstHeld = Cursor::Get().IsButtonDown(CursorButton::Primary);
         if (button == CursorButton::Primary && !picker.GetHovered() && !isSecondHeld &&
-            pendingAction.mode == TargetingMode::NoTargeting)
+            pendingAction.GetMode() == TargetingMode::NoTargeting)
         {
             isBoxSelecting = true;
             boxSelectionCompleted = false;
@@ -409,7 +370,7 @@ void UserInterface::OnEntityClicked(Entity* entity, CursorButton button, int sou
             ZoomCameraToEntity(entity);
             return;
         }
-        if (pendingAction.mode == TargetingMode::NoTargeting)
+        if (pendingAction.GetMode() == TargetingMode::NoTargeting)
         {
             if (!entity)
             {
@@ -424,7 +385,7 @@ void UserInterface::OnEntityClicked(Entity* entity, CursorButton button, int sou
             return;
         }
         if (entity)
-            PerformModeActionOnEntity(*entity, pendingAction.mode, nullptr);
+            pendingAction.PerformModeActionOnEntity(*orders, *entity, pendingAction.GetMode(), nullptr);
         else
             PerformModeActionAtCursor();
         SetMode(TargetingMode::NoTargeting);
@@ -444,13 +405,13 @@ void UserInterface::OnEntityClicked(Entity* entity, CursorButton button, int sou
         {
             const TargetingMode action = GetDefaultActionForTarget(group.Front());
             if (action != TargetingMode::NoTargeting)
-                PerformModeActionOnEntities(group, action);
+                pendingAction.PerformModeActionOnEntities(*orders, group, action);
         }
         else
         {
             const TargetingMode action = GetDefaultActionForTarget(entity);
             if (action != TargetingMode::NoTargeting)
-                PerformModeActionOnEntity(*entity, action, nullptr);
+                pendingAction.PerformModeActionOnEntity(*orders, *entity, action, nullptr);
         }
     }
 }
@@ -556,107 +517,9 @@ void UserInterface::ClearSelectionForReplacement()
 
 // Modes.
 
-void UserInterface::SetMode(TargetingMode newMode)
-{
-    pendingAction = {};
-    pendingAction.mode = newMode;
-}
-
-void UserInterface::EnterAbilityTargetMode(Entity* caster, int abilityIndex)
-{
-    SetMode(TargetingMode::UseAbility);
-    pendingAction.abilityCaster = caster;
-    pendingAction.abilityIndex = abilityIndex;
-}
-
-void UserInterface::EnterModulePlacementMode(Entity* planet, const EntityDefName& moduleDefName)
-{
-    SetMode(TargetingMode::PlaceModule);
-    pendingAction.modulePlanet = planet;
-    pendingAction.moduleDefName = moduleDefName;
-}
-
-void UserInterface::PerformModeActionOnEntity(Entity& target, TargetingMode mode, bool* outValid)
-{
-    Entity* resolved = orders->ResolveOrderTarget(&target);
-    if (!resolved)
-        return;
-    switch (mode)
-    {
-    case TargetingMode::Attack:
-        orders->OrderAttackTarget(*resolved, outValid);
-        break;
-    case TargetingMode::Move:
-        orders->OrderMoveToTarget(*resolved, outValid);
-        break;
-    case TargetingMode::UseAbility:
-        orders->OrderUseAbilityOnTarget(pendingAction.abilityCaster, pendingAction.abilityIndex, *resolved, outValid);
-        break;
-    case TargetingMode::PlaceModule:
-        orders->OrderPlaceModuleOnTarget(pendingAction.modulePlanet, *resolved, outValid, pendingAction.moduleDefName);
-        break;
-    case TargetingMode::SetRallyPoint:
-        if (outValid)
-            *outValid = true;
-        else
-            orders->SetRallyPointToEntity(resolved);
-        break;
-    case TargetingMode::Ping:
-        if (outValid)
-            *outValid = true;
-        else
-            orders->SendPing(*resolved);
-        break;
-    case TargetingMode::PingAllyAttack:
-        orders->SendPingAllyRequest(resolved, outValid, AllyRequestType::AttackPlanet);
-        break;
-    case TargetingMode::PingAllyDefend:
-        orders->SendPingAllyRequest(resolved, outValid, AllyRequestType::DefendPlanet);
-        break;
-    case TargetingMode::NoTargeting:
-        break;
-    }
-}
-
 void UserInterface::PerformTargetedAction(TargetingMode mode, const EntityList& targets)
 {
-    PerformModeActionOnEntities(targets, mode);
-}
-
-void UserInterface::PerformModeActionOnEntities(const EntityList& targets, TargetingMode mode)
-{
-    if (targets.IsEmpty())
-        return;
-    Entity& first = *targets.Front();
-    switch (mode)
-    {
-    case TargetingMode::Attack:
-        orders->OrderAttackTargets(targets);
-        break;
-    case TargetingMode::Move:
-        orders->OrderMoveToTarget(first, nullptr);
-        break;
-    case TargetingMode::UseAbility:
-        orders->OrderUseAbilityOnTarget(pendingAction.abilityCaster, pendingAction.abilityIndex, first, nullptr);
-        break;
-    case TargetingMode::PlaceModule:
-        orders->OrderPlaceModuleOnTarget(pendingAction.modulePlanet, first, nullptr, pendingAction.moduleDefName);
-        break;
-    case TargetingMode::SetRallyPoint:
-        orders->SetRallyPointToEntity(&first);
-        break;
-    case TargetingMode::Ping:
-        orders->SendPing(first);
-        break;
-    case TargetingMode::PingAllyAttack:
-        orders->SendPingAllyRequest(&first, nullptr, AllyRequestType::AttackPlanet);
-        break;
-    case TargetingMode::PingAllyDefend:
-        orders->SendPingAllyRequest(&first, nullptr, AllyRequestType::DefendPlanet);
-        break;
-    case TargetingMode::NoTargeting:
-        break;
-    }
+    pendingAction.PerformModeActionOnEntities(*orders, targets, mode);
 }
 
 TargetingMode UserInterface::GetDefaultActionForTarget(Entity* target) const
@@ -753,11 +616,7 @@ void UserInterface::ShipSelectionNotices::OnShipJoinedFleet(Entity& /*ship*/, En
 
 void UserInterface::OnEntityRemoved(Entity& entity)
 {
-    if (pendingAction.abilityCaster == &entity || pendingAction.modulePlanet == &entity)
-        pendingAction = {};
-    // The frozen target of the mode may name it as the actor or as the target.
-    if (modeTarget.actingEntity == &entity || modeTarget.target.entity == &entity)
-        modeTarget = {};
+    pendingAction.ForgetEntity(entity);
     picker.ForgetEntity(entity);
     if (hudHoveredEntity == &entity)
         hudHoveredEntity = nullptr;
@@ -854,14 +713,15 @@ bool UserInterface::IsSelected(const Entity& entity) const
 
 Entity* UserInterface::GetPlacedModulePrototype() const
 {
-    if (pendingAction.mode != TargetingMode::PlaceModule || !pendingAction.moduleDefName.IsSet())
+    const EntityDefName& module = pendingAction.GetModuleDefName();
+    if (pendingAction.GetMode() != TargetingMode::PlaceModule || !module.IsSet())
         return nullptr;
-    return EntitySystem::Get().ResolveDefName(pendingAction.moduleDefName, LocalPlayer::Get().GetIndex());
+    return EntitySystem::Get().ResolveDefName(module, LocalPlayer::Get().GetIndex());
 }
 
 Entity* UserInterface::GetModulePlacementPlanet() const
 {
-    return pendingAction.mode == TargetingMode::PlaceModule ? pendingAction.modulePlanet : nullptr;
+    return pendingAction.GetMode() == TargetingMode::PlaceModule ? pendingAction.GetModulePlanet() : nullptr;
 }
 
 bool UserInterface::IsCursorInTopBar() const

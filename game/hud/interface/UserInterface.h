@@ -19,6 +19,7 @@
 #include "game/hud/interface/InterfaceGameEventView.h"
 #include "game/hud/interface/InterfaceHud.h"
 #include "game/hud/interface/InterfaceOrders.h"
+#include "game/hud/interface/PendingAction.h"
 #include "game/hud/interface/SelectionShare.h"
 #include "game/hud/selection/HotKeyGroups.h"
 #include "game/hud/selection/Selection.h"
@@ -44,9 +45,9 @@ class GalaxyView;
 
 /// The galaxy view's input logic. The game's frame hands it the cursor events that no window took and the devices'
 /// changes, which it passes through the bindings; it turns them into selections, camera moves and the orders of its
-/// targeting mode, keeps what lies under the cursor (which its EntityPicker finds), chooses the cursor's image, and
-/// performs every user action. It is this peer's alone: nothing of it is summed, and a saved game keeps only its
-/// hot-key groups.
+/// targeting mode (which its PendingAction keeps), keeps what lies under the cursor (which its EntityPicker finds),
+/// chooses the cursor's image, and performs every user action. It is this peer's alone: nothing of it is summed, and a
+/// saved game keeps only its hot-key groups.
 class UserInterface final : public GlobalSystem<UserInterface>,
                             public GameUserInterface,
                             public UserInputTarget,
@@ -130,13 +131,19 @@ public:
     void PerformTargetedAction(TargetingMode mode, const EntityList& targets);
 
     /// Leaves any mode and its arguments for the mode.
-    void SetMode(TargetingMode newMode);
-    void EnterAbilityTargetMode(Entity* caster, int abilityIndex);
-    void EnterModulePlacementMode(Entity* planet, const EntityDefName& moduleDefName);
-    TargetingMode GetMode() const override { return pendingAction.mode; }
+    void SetMode(TargetingMode newMode) { pendingAction.SetMode(newMode); }
+    void EnterAbilityTargetMode(Entity* caster, int abilityIndex)
+    {
+        pendingAction.EnterAbilityTargetMode(caster, abilityIndex);
+    }
+    void EnterModulePlacementMode(Entity* planet, const EntityDefName& moduleDefName)
+    {
+        pendingAction.EnterModulePlacementMode(planet, moduleDefName);
+    }
+    TargetingMode GetMode() const override { return pendingAction.GetMode(); }
 
     /// What the module placement mode acts for; null in any other mode.
-    Entity* GetModeModulePlanet() const { return pendingAction.modulePlanet; }
+    Entity* GetModeModulePlanet() const { return pendingAction.GetModulePlanet(); }
 
     /// Selects the best-ranked of the entities, or with the modifier key toggles them; a group that is the selection
     /// already focuses the camera on it.
@@ -285,7 +292,7 @@ public:
     float GetPlaneHeightForMode(Entity& body, TargetingMode mode) const;
     float GetPlaneHeightForMode(Entity& orbitBody) const override
     {
-        return GetPlaneHeightForMode(orbitBody, pendingAction.mode);
+        return GetPlaneHeightForMode(orbitBody, pendingAction.GetMode());
     }
 
     /// The frame's step: the cursor's point on the action body's plane, or the plane raised by the cursor.
@@ -322,16 +329,6 @@ public:
     void SetHudHoveredEntity(Entity* entity) { hudHoveredEntity = entity; }
 
 private:
-    /// The targeting mode with what it acts for.
-    struct PendingAction
-    {
-        TargetingMode mode = TargetingMode::NoTargeting;
-        Entity* abilityCaster = nullptr;
-        Entity* modulePlanet = nullptr;
-        int abilityIndex = -1;
-        EntityDefName moduleDefName;
-    };
-
     /// The height to which the player has raised an orbit body's placement plane; this peer's alone, never saved.
     struct RaisedPlane
     {
@@ -457,8 +454,6 @@ private:
     void PerformModeActionAtCursor();
     void PerformModeActionAtPosition(TargetingMode mode, const ModeTarget& target);
     void OnRightClickSpace();
-    void PerformModeActionOnEntity(Entity& target, TargetingMode mode, bool* outValid);
-    void PerformModeActionOnEntities(const EntityList& targets, TargetingMode mode);
     bool CanDefaultToRallyPoint() const;
     Cursor::RenderState ChooseCursorState();
 
@@ -546,7 +541,6 @@ private:
     std::optional<ReleasedBox> releasedBox;
     std::array<Point, 3> cursorDownPositions = {}; ///< By CursorButton; (-1, -1) once released.
     PendingAction pendingAction;
-    ModeTarget modeTarget;
 
     DynamicVector<RaisedPlane> raisedPlanes;
     GalaxyPosition placementPoint;

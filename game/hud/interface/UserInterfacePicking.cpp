@@ -111,7 +111,7 @@ Entity* UserInterface::GetActionOrbitBody() const
 ModeTarget UserInterface::ComputeModeTarget(TargetingMode mode, Entity* body)
 {
     if (Cursor::Get().IsButtonDown(CursorButton::Secondary))
-        return modeTarget;
+        return pendingAction.GetModeTarget();
 
     const Selection& selection = Selection::Get();
     ModeTarget result;
@@ -147,7 +147,7 @@ ModeTarget UserInterface::ComputeModeTarget(TargetingMode mode, Entity* body)
             const float height = GetPlaneHeightForMode(*body, mode);
             result.target.entity = body;
             result.target.useOffset = true;
-            result.target.offset = modeTarget.target.offset;
+            result.target.offset = pendingAction.GetModeTarget().target.offset;
             result.target.height = height;
             const float innerAtHeight = float(double(GetChordLength(inner, height)) * 0.5);
             const float outerAtHeight = float(double(GetChordLength(outer, height)) * 0.5);
@@ -157,16 +157,16 @@ ModeTarget UserInterface::ComputeModeTarget(TargetingMode mode, Entity* body)
                                         innerAtHeight, outerAtHeight, true);
         }
     }
-    modeTarget = result;
-    return modeTarget;
+    pendingAction.SetModeTarget(result);
+    return result;
 }
 
 std::optional<ModeTarget> UserInterface::ComputeModeTarget(Entity* /*orbitBody*/) const
 {
     // The overlays draw what a click would do now: the target that the interface last computed for its mode.
-    if (pendingAction.mode == TargetingMode::NoTargeting)
+    if (pendingAction.GetMode() == TargetingMode::NoTargeting)
         return std::nullopt;
-    return modeTarget;
+    return pendingAction.GetModeTarget();
 }
 
 void UserInterface::PerformModeActionAtCursor()
@@ -174,7 +174,8 @@ void UserInterface::PerformModeActionAtCursor()
     Entity* body = GetActionOrbitBody();
     if (!body)
         return;
-    PerformModeActionAtPosition(pendingAction.mode, ComputeModeTarget(pendingAction.mode, body));
+    const TargetingMode mode = pendingAction.GetMode();
+    PerformModeActionAtPosition(mode, ComputeModeTarget(mode, body));
 }
 
 void UserInterface::PerformModeActionAtPosition(TargetingMode mode, const ModeTarget& target)
@@ -191,7 +192,7 @@ void UserInterface::PerformModeActionAtPosition(TargetingMode mode, const ModeTa
 
 void UserInterface::OnRightClickSpace()
 {
-    const TargetingMode mode = pendingAction.mode;
+    const TargetingMode mode = pendingAction.GetMode();
     if (mode != TargetingMode::NoTargeting && mode != TargetingMode::Move)
         return;
     Entity* body = GetActionOrbitBody();
