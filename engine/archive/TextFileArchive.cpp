@@ -163,8 +163,8 @@ void TextFileArchive::KeepUnmatchedLine(Label label)
     // The caller's label is gone after its read, and reports may come before the next.
     keptLabel = label;
     readLabel = keptLabel;
-    ReportError("Text FileArchive missing Label.\n\nFile: %s\nLabel: %s\nLine Number:%d\nLine Contents:%s\n",
-                file.GetName(), label, lineNumber, line);
+    ReportError("%s\n\nFile: %s\nLabel: %s\nLine Number:%d\nLine Contents:%s\n", missingLabelReport, file.GetName(),
+                label, lineNumber, line);
     if (!HasFailed())
         stallBeforeFailure = lineNumber;
 

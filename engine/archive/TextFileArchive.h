@@ -20,6 +20,9 @@ namespace Velk
 class TextFileArchive final : public FileArchive
 {
 public:
+    /// The first line of the report of a read that met another label than its own, or none.
+    static constexpr std::string_view missingLabelReport = "Text FileArchive missing Label.";
+
     TextFileArchive(File file, FloatForm floatForm);
 
     void ReadColor(Label label, Color& value) override;

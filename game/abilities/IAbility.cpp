@@ -449,7 +449,7 @@ void IAbility::DescribeState(Fields& fields)
     DescribeEntityRef(fields, "target", target, EntityKinds::spatial);
     fields("level", level);
     fields("isAutoCastEnabled", isAutoCastEnabled);
-    fields("cooldownRecoveryPerc", cooldownRecoveryPerc);
+    fields("cooldownRecoveryPerc", cooldownRecoveryPerc, proportion);
     fields("lastCooldownRecoveryTick", lastCooldownRecoveryTick);
 }
 

@@ -721,7 +721,8 @@ bool Galaxy::FinishLoad(UIDMap& identifiers, bool isReadWhole)
         for (Entity* entity : list)
             if (IChild* child = entity->GetIChild(); child && !child->GetParent())
                 child->RefreshAncestors();
-    if (!isResolved || !playerSystem->AgreesWithTheGalaxysPlayers() || !AreOwnersAmongThePlayers())
+    if (!isResolved || !playerSystem->AgreesWithTheGalaxysPlayers() || !AreOwnersAmongThePlayers() ||
+        !AreModulePlanetsListedByTheirPlayers())
     {
         loading = true;
         return false;
@@ -777,6 +778,12 @@ bool Galaxy::AreOwnersAmongThePlayers() const
                 return false;
         }
     return true;
+}
+
+bool Galaxy::AreModulePlanetsListedByTheirPlayers() const
+{
+    return std::ranges::all_of(entityLists[EntityType::Player],
+                               [](Entity* player) { return player->GetIPlayer()->ListsOnlyThePlanetsOfItsModules(); });
 }
 
 void Galaxy::RelinkAfterLoad()

@@ -356,6 +356,8 @@ private:
     bool ArePlayersInPlace() const;
     /// Each owned entity names a player of the Player list as its owner, or none.
     bool AreOwnersAmongThePlayers() const;
+    /// Each player lists the planets of its modules by their kind as they are.
+    bool AreModulePlanetsListedByTheirPlayers() const;
 
     /// After a load, while the saved references can still be resolved: each owner of weapons files its guns and binds
     /// its weapons to their definitions again, each planet has its modules' meshes loaded and each fleet files its

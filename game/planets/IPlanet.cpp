@@ -1,6 +1,7 @@
 #include "game/planets/IPlanet.h"
 
 #include "engine/foundation/coordinates/GalaxyBasis.h"
+#include "engine/foundation/coordinates/GalaxyPosition.h"
 #include "engine/foundation/coordinates/GalaxyPositionOffset.h"
 #include "engine/foundation/math/CheckSum.h"
 #include "engine/foundation/math/RandomStream.h"
@@ -874,17 +875,17 @@ void IPlanet::DescribeState(Fields& fields)
     fields.Nested("planetAI", [] {}); // The planet AI keeps no state.
     fields.Unsummed("beingColonizedTimer", beingColonizedTimer);
     fields.SumOnly(beingColonizedTimer.GetElapsedTime());
-    fields("timeUntilColonized", timeUntilColonized);
+    fields("timeUntilColonized", timeUntilColonized, GameClock::timeBounds);
     fields("colonizingPlayerIndex", colonizingPlayerIndex);
     fields("ruin", ruin);
     fields("resources", resources);
     fields("modules", modules);
     fields("bonuses", bonuses);
     fields("artifacts", artifacts);
-    fields("lastTimePlayerOwnerChanged", lastTimePlayerOwnerChanged);
+    fields("lastTimePlayerOwnerChanged", lastTimePlayerOwnerChanged, GameClock::timeBounds);
     fields("useRallyOffset", useRallyOffset);
     DescribeEntityRef(fields, "rallyTarget", rallyTarget, EntityKinds::spatial);
-    fields("rallyOffset", rallyOffset);
+    fields("rallyOffset", rallyOffset, galaxyDistance);
     fields("health", health);
     fields("allegiance", allegiance);
     fields("allegianceRate", allegianceRate);

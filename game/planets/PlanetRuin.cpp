@@ -3,6 +3,7 @@
 #include "engine/foundation/records/Fields.h"
 #include "game/entity/Entity.h"
 #include "game/planets/IPlanet.h"
+#include "game/rules/GameClock.h"
 
 namespace Velk
 {
@@ -10,7 +11,7 @@ namespace Velk
 void PlanetRuin::ProgressInfo::Describe(Fields& fields)
 {
     fields("isStarted", isStarted);
-    fields("timeRemaining", timeRemaining);
+    fields("timeRemaining", timeRemaining, GameClock::timeBounds);
 }
 
 void PlanetRuin::Update(float dt)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/foundation/GlobalSystem.h"
+#include "engine/foundation/records/ValueBounds.h"
 #include "engine/foundation/time/GameTime.h"
 
 namespace Velk
@@ -21,6 +22,14 @@ public:
     /// The latest tick that a game is played to an end at, some 124 days of game time, and the latest that a saved
     /// game may hold: one loaded there still counts as many ticks again before its tick would overflow.
     static constexpr int longestGameTicks = 1 << 30;
+
+    /// The game time at the end of the longest game.
+    static constexpr double longestGameSeconds = longestGameTicks * secondsPerTick;
+
+    /// A moment of the game that a saved state holds, or a span of it: within the longest game on either side of its
+    /// start, as a moment long past or "never" is written below 0, and as much again after its end, for what falls
+    /// due after the last tick. Far beyond, a time that the play adds to, compares or divides is no longer one.
+    static constexpr ValueBounds timeBounds = UpToMagnitude(2.0 * longestGameSeconds);
 
     GameClock();
     ~GameClock() override;

@@ -22,7 +22,7 @@ float GameTimer::GetElapsedTime() const
 void GameTimer::Describe(Fields& fields)
 {
     fields("IsValid", isValid);
-    fields("StartTime", startTime);
+    fields("StartTime", startTime, GameClock::timeBounds);
 }
 
 } // namespace Velk

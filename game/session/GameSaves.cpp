@@ -1,12 +1,14 @@
 #include "game/session/GameSaves.h"
 
 #include "engine/archive/FileArchiveSystem.h"
+#include "engine/archive/TextFileArchive.h"
 #include "engine/core/Core.h"
 #include "engine/foundation/errors/Errors.h"
 #include "engine/foundation/errors/HeldReports.h"
 #include "engine/foundation/files/File.h"
 #include "engine/foundation/math/RandomStreams.h"
 #include "engine/foundation/records/Fields.h"
+#include "engine/foundation/text/StringUtilities.h"
 #include "engine/media/device/D3D9Device.h"
 #include "engine/services/Settings.h"
 #include "engine/services/StringSystem.h"
@@ -55,6 +57,26 @@ CheckSumDetail GetSaveCheckSumDetail()
 bool CanCreateFile(StringView path)
 {
     return bool(File::Open(FilePath(path), FileMode::Write, FileType::Text));
+}
+
+/// The first line of a report, without its full stops.
+StringView GetClause(StringView report)
+{
+    StringView clause = report.substr(0, report.find(u'\n'));
+    while (clause.ends_with(u'.'))
+        clause.remove_suffix(1);
+    return clause;
+}
+
+/// The first held report as a clause: its first line, but the field itself where a text file lacks the line of a
+/// field that its reading asked for, which the text archive tells in a developer's text.
+DynamicString DescribeFirstReport(const HeldReports& reports)
+{
+    const StringView first = reports.GetFirst();
+    if (!reports.GetFirstLabel().empty() &&
+        StringEquals(first.substr(0, first.find(u'\n')), TextFileArchive::missingLabelReport))
+        return Format("%s is missing", reports.GetFirstLabel());
+    return GetClause(first);
 }
 
 /// Whether `write` wrote its file, and the first report that it made: the reports are held, to be told with the
@@ -391,11 +413,7 @@ bool GameSaves::ReadGameFile(StringView path, std::string_view kind, const std::
                     : ArchiveResult{.failure = openFailure.IsEmpty() ? DynamicString(reports.GetFirst()) : openFailure};
         // The archive's own clause says best why it stopped; any other report stands for what it was about, by its
         // first line: a report of the text archive goes on with its own account of the place, which `place` gives.
-        StringView clause = result.failure.IsEmpty() ? reports.GetFirst() : StringView(result.failure);
-        clause = clause.substr(0, clause.find(u'\n'));
-        while (clause.ends_with(u'.'))
-            clause.remove_suffix(1);
-        reason = clause;
+        reason = result.failure.IsEmpty() ? DescribeFirstReport(reports) : DynamicString(GetClause(result.failure));
         if (reason.IsEmpty() && result.misreadCount > 0)
         {
             reason = Format("it holds a value that the game cannot take, the first %s", result.firstMisread);
@@ -533,10 +551,8 @@ bool GameSaves::ReadBody(Fields& fields)
         {
             // The first report says why: a reference that names nothing or the wrong kind of entity, or what the
             // reading met before.
-            StringView why = heldReports ? heldReports->GetFirst() : StringView();
-            while (why.ends_with(u'\n') || why.ends_with(u'.'))
-                why.remove_suffix(1);
-            if (why.empty())
+            const DynamicString why = heldReports ? DescribeFirstReport(*heldReports) : DynamicString();
+            if (why.IsEmpty())
                 fields.GetArchive().Fail("the galaxy it holds cannot be played");
             else
                 fields.GetArchive().Fail("the galaxy it holds cannot be played: %s", why);

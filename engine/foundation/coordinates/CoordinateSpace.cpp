@@ -9,7 +9,12 @@ void DescribeSpace(Fields& fields, Label label, CoordinateSpace& space)
 {
     if (fields.IsReading())
         space = CoordinateSpace::Invalid;
-    fields.Number(label, space);
+    // Data keeps the number it was written with; the state of a game, whose offsets are turned by their space, holds
+    // one of the spaces.
+    if (fields.GetArchive().AreFiniteNumbersRequired())
+        fields.Number(label, space, numbersOf<CoordinateSpace>);
+    else
+        fields.Number(label, space);
 }
 
 } // namespace Velk

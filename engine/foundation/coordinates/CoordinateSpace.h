@@ -16,7 +16,8 @@ enum class CoordinateSpace
     Count
 };
 
-/// Unlike most fields, a space whose label is missing does not keep its value: it becomes `Invalid`.
+/// Unlike most fields, a space whose label is missing does not keep its value: it becomes `Invalid`. In the state of a
+/// game, which requires finite numbers, a number beyond the spaces is reported.
 void DescribeSpace(Fields& fields, Label label, CoordinateSpace& space);
 
 } // namespace Velk

@@ -45,10 +45,10 @@ void GalaxyPosition::Describe(Fields& fields)
     if (fields.IsSumming())
         return fields.SumOnly(CalculateCheckSumOfGalaxyPosition(*this));
 
-    fields("SectorIndexX", sectorIndexX);
-    fields("SectorIndexY", sectorIndexY);
-    fields("SectorIndexZ", sectorIndexZ);
-    fields("SectorPosition", sectorPosition);
+    fields.BoundedInState("SectorIndexX", sectorIndexX, galaxySectorIndex);
+    fields.BoundedInState("SectorIndexY", sectorIndexY, galaxySectorIndex);
+    fields.BoundedInState("SectorIndexZ", sectorIndexZ, galaxySectorIndex);
+    fields.BoundedInState("SectorPosition", sectorPosition, galaxyDistance);
 }
 
 GalaxyPosition GalaxyPosition::Add(const Vector3& vector) const

@@ -2,6 +2,7 @@
 
 #include "engine/foundation/math/Vector3.h"
 #include "engine/foundation/records/Record.h"
+#include "engine/foundation/records/ValueBounds.h"
 
 #include <cstdint>
 
@@ -14,6 +15,13 @@ struct GalaxyPositionOffset;
 struct GalaxyPosition : Record
 {
     static constexpr float sectorSize = 100000.0f;
+
+    /// The farthest, in units, that a distance, a range or an offset within one galaxy reaches: ten thousand sectors,
+    /// over a hundred times across the widest galaxy of the data, and far below where its square overflows a float.
+    static constexpr double mostDistance = 10000.0 * sectorSize;
+
+    /// The most sectors from the origin that a place lies, so that any two lie within `mostDistance` on each axis.
+    static constexpr int mostSectorIndex = int(mostDistance / sectorSize / 2);
 
     /// For movement, interpolation, the camera and effects: precise wherever the two are near each other.
     static Vector3 GetVectorTo(const GalaxyPosition& from, const GalaxyPosition& to);
@@ -69,6 +77,11 @@ private:
                 measure(viewer.sectorIndexZ, position.sectorIndexZ, position.sectorPosition.z)};
     }
 };
+
+/// What a saved distance or range, or each number of an offset or of a place in its sector, may be: a distance below 0
+/// stands for none.
+inline constexpr ValueBounds galaxyDistance = UpToMagnitude(GalaxyPosition::mostDistance);
+inline constexpr ValueBounds galaxySectorIndex = UpToMagnitude(GalaxyPosition::mostSectorIndex);
 
 /// Every index and every component weighs 1.
 std::uint32_t CalculateCheckSumOfGalaxyPosition(const GalaxyPosition& position);

@@ -1,5 +1,6 @@
 #include "engine/foundation/coordinates/GalaxyPositionOffset.h"
 
+#include "engine/foundation/coordinates/GalaxyPosition.h"
 #include "engine/foundation/math/Matrix33.h"
 #include "engine/foundation/records/Fields.h"
 
@@ -9,7 +10,7 @@ namespace Velk
 void GalaxyPositionOffset::Describe(Fields& fields)
 {
     DescribeSpace(fields, "Space", space);
-    fields("Offset", offset);
+    fields.BoundedInState("Offset", offset, galaxyDistance);
 }
 
 Vector3 GalaxyPositionOffset::GetGalaxyVector(const Matrix33& rotation) const

@@ -22,6 +22,7 @@ void HeldReports::HandleError(StringView message)
         message.remove_suffix(1);
     first = message;
     const ReportDetails details = ReportScope::GetDetails();
+    firstLabel = Format("%s", details.label);
     if (details.line > 0)
         firstPlace = Format("line %d", details.line);
     else if (details.offset >= 0)

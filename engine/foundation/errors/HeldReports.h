@@ -28,6 +28,9 @@ public:
     /// gave no place.
     StringView GetFirstPlace() const { return firstPlace; }
 
+    /// The field that was being read from a text file when the first report was made; empty for none.
+    StringView GetFirstLabel() const { return firstLabel; }
+
     /// The first report with the file, the place and the label that the scopes gave it, for the person who will mend
     /// the file: "'Frigate.entity', line 20, label 'BuildTime': BuildTime is 0, ..."; the report alone when they named
     /// no file.
@@ -38,6 +41,7 @@ private:
     int count = 0;
     DynamicString first;
     DynamicString firstPlace;
+    DynamicString firstLabel;
     DynamicString firstWithSource;
 };
 

@@ -67,6 +67,24 @@ void Fields::operator()(Label label, int& value, const ValueBounds& bounds)
         CheckBounds(label, value, Format("%d", value), bounds, unkeptValuesBefore);
 }
 
+void Fields::operator()(Label label, Vector3& value, const ValueBounds& bounds)
+{
+    if (!isReading)
+        return (*this)(label, value);
+    const int unkeptValuesBefore = archive.GetUnkeptValueCount();
+    archive.ReadVector3(label, value);
+    CheckEachBounds(label, std::bit_cast<std::array<float, 3>>(value), bounds, unkeptValuesBefore);
+}
+
+void Fields::operator()(Label label, Matrix33& value, const ValueBounds& bounds)
+{
+    if (!isReading)
+        return (*this)(label, value);
+    const int unkeptValuesBefore = archive.GetUnkeptValueCount();
+    archive.ReadMatrix33(label, value);
+    CheckEachBounds(label, std::bit_cast<std::array<float, 9>>(value), bounds, unkeptValuesBefore);
+}
+
 /// A label that the input lacks leaves the value as it was, which must be one that the game can take too.
 void Fields::CheckBounds(Label label, double value, StringView valueText, const ValueBounds& bounds,
                          int unkeptValuesBefore)
@@ -75,6 +93,17 @@ void Fields::CheckBounds(Label label, double value, StringView valueText, const 
         ReportError("%s is not written as a number that it can hold; it must be %s.\n", label, bounds.Describe());
     else if (!bounds.Contains(value))
         ReportError("%s is %s, which the game cannot take; it must be %s.\n", label, valueText, bounds.Describe());
+}
+
+void Fields::CheckEachBounds(Label label, std::span<const float> numbers, const ValueBounds& bounds,
+                             int unkeptValuesBefore)
+{
+    const auto unfit = std::ranges::find_if_not(numbers, [&](float number) { return bounds.Contains(number); });
+    if (archive.GetUnkeptValueCount() != unkeptValuesBefore)
+        ReportError("%s is not written as numbers that it can hold; each must be %s.\n", label, bounds.Describe());
+    else if (unfit != numbers.end())
+        ReportError("%s holds %g, which the game cannot take; each of its numbers must be %s.\n", label, *unfit,
+                    bounds.Describe());
 }
 
 void Fields::ReportIfNotFinite(Label label, std::span<const float> numbers)

@@ -24,6 +24,10 @@
 namespace Velk
 {
 
+/// The numbers that an enumeration stored by number holds: Invalid and each of its values.
+template<CountedEnum Enum>
+inline constexpr ValueBounds numbersOf = {.least = double(Enum::Invalid), .most = double(enumCount<Enum> - 1)};
+
 /// A struct with a Describe but no base class: a record that stays an aggregate and carries no table pointer.
 template<class T>
 concept PlainRecord = !std::derived_from<T, Archivable> && requires(T & record, Fields& fields)
@@ -119,6 +123,20 @@ public:
     void operator()(Label label, float& value, const ValueBounds& bounds);
     void operator()(Label label, int& value, const ValueBounds& bounds);
 
+    /// As above, for each number of the value.
+    void operator()(Label label, Vector3& value, const ValueBounds& bounds);
+    void operator()(Label label, Matrix33& value, const ValueBounds& bounds);
+
+    /// With the bounds where the archive reads the state of a game, which requires finite numbers; as any value
+    /// elsewhere, such as in a command, whose user checks what it takes.
+    void BoundedInState(Label label, auto& value, const ValueBounds& bounds)
+    {
+        if (archive.AreFiniteNumbersRequired())
+            (*this)(label, value, bounds);
+        else
+            (*this)(label, value);
+    }
+
     void operator()(Label label, std::uint32_t& value);
     void operator()(Label label, double& value);
     void operator()(Label label, Color& value);
@@ -199,6 +217,25 @@ public:
         if (isReading)
             value = Enum::Invalid;
         Number(label, value);
+    }
+
+    /// As Number, for an enumeration that the game tells apart: a number read beyond the bounds, such as
+    /// `numbersOf<Enum>`, is reported where it stands.
+    template<class Enum>
+    void Number(Label label, Enum& value, const ValueBounds& bounds)
+    {
+        int number = int(value);
+        (*this)(label, number, bounds);
+        if (isReading)
+            value = Enum(number);
+    }
+
+    template<class Enum>
+    void NumberOrInvalid(Label label, Enum& value, const ValueBounds& bounds)
+    {
+        if (isReading)
+            value = Enum::Invalid;
+        Number(label, value, bounds);
     }
 
     /// A heap string, of which a read keeps at most capacity - 1 units.
@@ -388,6 +425,8 @@ private:
 
     void CheckBounds(Label label, double value, StringView valueText, const ValueBounds& bounds,
                      int unkeptValuesBefore);
+    void CheckEachBounds(Label label, std::span<const float> numbers, const ValueBounds& bounds,
+                         int unkeptValuesBefore);
     /// With no bounds, or with those that the degrees read must lie within.
     void DescribeDegrees(Label label, float& radians, DegreesRead& read, float writtenDegreesPerRadian,
                          const ValueBounds* bounds);

@@ -20,6 +20,7 @@ constexpr std::int64_t maxListBytes = 1 << 30;
 constexpr int maxAbsentItemsPerArchive = 256;
 
 constexpr std::string_view countTooLarge = "'%s' is %d, more items than the input holds";
+constexpr std::string_view countBelowNone = "'%s' is %d, and no list holds fewer than no items";
 constexpr std::string_view endsInsideList = "'%s' is %d, but the input ends inside the list";
 
 } // namespace
@@ -35,7 +36,16 @@ ListReader::ListReader(Archive& archive, Label countLabel, int capacity, std::si
     : archive(archive), countLabel(countLabel), capacity(capacity)
 {
     archive.ReadInt(countLabel, count);
-    if (count <= 0 || archive.hasBrokenList)
+    if (count == 0 || archive.hasBrokenList)
+    {
+        count = 0;
+    }
+    else if (count < 0 && archive.AreFiniteNumbersRequired())
+    {
+        // The game writes its state itself, and no count of it below none: the file is damaged or edited.
+        Abandon(countBelowNone);
+    }
+    else if (count < 0)
     {
         count = 0;
     }

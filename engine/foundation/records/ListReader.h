@@ -22,7 +22,8 @@ class ListReader
 public:
     static constexpr int unlimited = std::numeric_limits<int>::max();
 
-    /// Reads the count; a missing or negative one is 0. Warns of a count above the capacity.
+    /// Reads the count; a missing or negative one is 0, but a negative one fails an archive that requires finite
+    /// numbers, which reads the state of a game. Warns of a count above the capacity.
     ListReader(Archive& archive, Label countLabel, int capacity, std::size_t bytesPerItem);
 
     /// Safe to allocate room for.

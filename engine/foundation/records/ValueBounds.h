@@ -53,4 +53,10 @@ inline constexpr ValueBounds proportion = NotNegativeUpTo(1.0);
 inline constexpr ValueBounds positiveAmount = PositiveUpTo(mostWholeAmount);
 inline constexpr ValueBounds amount = NotNegativeUpTo(mostWholeAmount);
 
+/// A number of either sign, such as a component of a velocity, whose size is at most `most`.
+constexpr ValueBounds UpToMagnitude(double most)
+{
+    return {.least = -most, .most = most};
+}
+
 } // namespace Velk

@@ -1,5 +1,6 @@
 #include "game/abilities/buffs/IBuff.h"
 
+#include "engine/foundation/coordinates/GalaxyPosition.h"
 #include "engine/foundation/math/Scalar.h"
 #include "engine/foundation/records/CheckSumArchive.h"
 #include "engine/foundation/records/Fields.h"
@@ -234,8 +235,8 @@ void IBuff::DescribeState(Fields& fields)
     fields("playerOwnerOnSpawn", ArchivableEntityPtr(playerOwnerOnSpawn, EntityKinds::player));
     fields("target", ArchivableEntityPtr(target, EntityKinds::spatial));
     fields("level", level);
-    fields("range", range);
-    fields("startTime", startTime);
+    fields("range", range, galaxyDistance);
+    fields("startTime", startTime, GameClock::timeBounds);
     fields("startedThisFrame", startedThisFrame);
     fields("lastUpdateTick", lastUpdateTick);
     fields("hasEnteredHyperspace", hasEnteredHyperspace);

@@ -235,7 +235,7 @@ void BuildAI::Describe(Fields& fields)
     });
     fields("buildPlanetUpgradesAI", buildPlanetUpgradesAI);
     fields("buildBountyAI", buildBountyAI);
-    fields("lastTimeUpdated", lastTimeUpdated);
+    fields("lastTimeUpdated", lastTimeUpdated, GameClock::timeBounds);
     if (fields.IsReading())
         current = nullptr;
 }

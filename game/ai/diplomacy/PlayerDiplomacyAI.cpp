@@ -68,7 +68,7 @@ float DrawNextTime(float now, double base, double span)
 void PlayerDiplomacyAI::PlayerInfo::Describe(Fields& fields)
 {
     fields("happiness", happiness);
-    fields("lastOfferTime", lastOfferTime);
+    fields("lastOfferTime", lastOfferTime, GameClock::timeBounds);
 }
 
 PlayerDiplomacyAI::PlayerDiplomacyAI(Entity& player) : player(player), quests(player), allyRequests(player) {}
@@ -425,10 +425,10 @@ void PlayerDiplomacyAI::Describe(Fields& fields)
     if (!fields.IsSumming() && (fields.IsReading() || LocalStateSwitch::Get().writeLocalState))
     {
         fields.Array("tauntTimeCount", "tauntTime", tauntTimes);
-        fields("lastTauntTime", lastTauntTime);
+        fields("lastTauntTime", lastTauntTime, GameClock::timeBounds);
     }
-    fields("nextTimeToUpdateAlliances", nextTimeToUpdateAlliances);
-    fields("nextTimeToUpdateQuestsAndTaunts", nextTimeToUpdateQuestsAndTaunts);
+    fields("nextTimeToUpdateAlliances", nextTimeToUpdateAlliances, GameClock::timeBounds);
+    fields("nextTimeToUpdateQuestsAndTaunts", nextTimeToUpdateQuestsAndTaunts, GameClock::timeBounds);
     fields.Inline(quests);
     fields.Inline(allyRequests);
 }

@@ -561,8 +561,8 @@ void Mission_AttackPlanet::DescribeState(Fields& fields)
     DescribeMissionState(fields);
     fields.Number("State", state);
     IMissionAttackPlanet::DescribeState(fields);
-    fields("attackStartTime", attackStartTime);
-    fields("nextTimeToAssignAttackFleet", nextTimeToAssignAttackFleet);
+    fields("attackStartTime", attackStartTime, GameClock::timeBounds);
+    fields("nextTimeToAssignAttackFleet", nextTimeToAssignAttackFleet, GameClock::timeBounds);
 }
 
 void Mission_AttackPlanet::WriteSyncDump(File& file)

@@ -75,13 +75,13 @@ void Market::ResourceState::Describe(Fields& fields)
 {
     fields("shift", shift);
     fields("shiftAtLerpStart", shiftAtLerpStart);
-    fields("timeOfLerpStart", timeOfLerpStart);
+    fields("timeOfLerpStart", timeOfLerpStart, GameClock::timeBounds);
     fields("shiftAtLerpEnd", shiftAtLerpEnd);
-    fields("timeOfLerpEnd", timeOfLerpEnd);
+    fields("timeOfLerpEnd", timeOfLerpEnd, GameClock::timeBounds);
     fields("netChange", netChange);
     fields("totalAvailable", totalAvailable);
-    fields("stateStartTime", stateStartTime);
-    fields("stateEndTime", stateEndTime);
+    fields("stateStartTime", stateStartTime, GameClock::timeBounds);
+    fields("stateEndTime", stateEndTime, GameClock::timeBounds);
 
     // The name is compared exactly, letter case included.
     FixedString<256> name;

@@ -2,6 +2,7 @@
 
 #include "engine/foundation/records/Fields.h"
 #include "game/galaxy/market/Market.h"
+#include "game/rules/GameClock.h"
 
 namespace Velk
 {
@@ -42,7 +43,7 @@ float MarketStats::GetSampleValue(int index, int resource) const
 
 void MarketStats::Describe(Fields& fields)
 {
-    fields("firstSampleTime", firstSampleTime);
+    fields("firstSampleTime", firstSampleTime, GameClock::timeBounds);
     fields("sampledStats", sampledStats);
 }
 

@@ -337,8 +337,8 @@ void PirateRaidSystem::Describe(Fields& fields)
     int number = int(state);
     fields("state", number, NotNegativeUpTo(int(State::RaidImminent)));
     state = State(number);
-    fields("finishWaitingTime", finishWaitingTime);
-    fields("totalWaitingTime", totalWaitingTime);
+    fields("finishWaitingTime", finishWaitingTime, GameClock::timeBounds);
+    fields("totalWaitingTime", totalWaitingTime, GameClock::timeBounds);
     fields("currentTargetPlayer", ArchivableEntityPtr(currentTargetPlayer, EntityKinds::player));
     fields("currentRaidMissions", ArchivableEntityPtrList(currentRaidMissions, EntityKinds::mission));
 }

@@ -131,7 +131,7 @@ std::uint32_t DamageSystem::GetCheckSum() const
 void DamageSystem::Describe(Fields& fields)
 {
     fields("deadEntities", ArchivableEntityPtrList(deadEntities, dyingEntity));
-    fields("lastUpdateTime", lastUpdateTime);
+    fields("lastUpdateTime", lastUpdateTime, GameClock::timeBounds);
     fields.Nested("damageUpdater", [&] { damageUpdater.DescribeState(fields); });
 }
 

@@ -284,10 +284,10 @@ void IPlanetModule::DescribeState(Fields& fields)
     fields("Planet", ArchivableEntityPtr(planet, EntityKinds::planet));
     fields("resourceAsteroid", ArchivableEntityPtr(resourceAsteroid, EntityKinds::resourceAsteroid));
     fields("IsConstructionFinished", isConstructionFinished);
-    fields("prevConstructionPerc", prevConstructionPerc);
-    fields("nextConstructionPerc", nextConstructionPerc);
-    fields("prevConstructionPercTime", prevConstructionPercTime);
-    fields("nextConstructionPercTime", nextConstructionPercTime);
+    fields("prevConstructionPerc", prevConstructionPerc, proportion);
+    fields("nextConstructionPerc", nextConstructionPerc, proportion);
+    fields("prevConstructionPercTime", prevConstructionPercTime, GameClock::timeBounds);
+    fields("nextConstructionPercTime", nextConstructionPercTime, GameClock::timeBounds);
 }
 
 } // namespace Velk

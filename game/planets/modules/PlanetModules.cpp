@@ -893,7 +893,7 @@ void PlanetModules::Describe(Fields& fields)
         highestCultureRatePlayerIndex = 0;
     }
     fields("moduleConstructors", ArchivableEntityPtrList(moduleConstructors, EntityKinds::moduleConstructor));
-    fields("moduleConstructorLastSpawnTime", moduleConstructorLastSpawnTime);
+    fields("moduleConstructorLastSpawnTime", moduleConstructorLastSpawnTime, GameClock::timeBounds);
     fields("playerModuleCount", playerModuleCount);
 }
 

@@ -157,7 +157,7 @@ void PlanetCapitalShipManagement::ShipRequest::Describe(Fields& fields)
 {
     fields("capitalShipType", capitalShipType);
     fields("frigateType", frigateType);
-    fields("ConstructionPercentage", ConstructionPercentage);
+    fields("ConstructionPercentage", ConstructionPercentage, proportion);
 }
 
 bool PlanetCapitalShipManagement::ShipRequest::Matches(const EntityDefName& capitalShip,

@@ -381,10 +381,10 @@ void PlanetUpgradePath::Describe(Fields& fields)
 {
     fields("currentStage", currentStage);
     fields("queuedStageCount", queuedStageCount);
-    fields("prevQueuedPerc", prevQueuedPerc);
-    fields("prevQueuedTime", prevQueuedTime);
-    fields("nextQueuedPerc", nextQueuedPerc);
-    fields("nextQueuedTime", nextQueuedTime);
+    fields("prevQueuedPerc", prevQueuedPerc, proportion);
+    fields("prevQueuedTime", prevQueuedTime, GameClock::timeBounds);
+    fields("nextQueuedPerc", nextQueuedPerc, proportion);
+    fields("nextQueuedTime", nextQueuedTime, GameClock::timeBounds);
     fields.Array("queuedTimesCount", "queuedTime", queuedTimes);
     fields("highestLevelReachedPerPlayer", highestLevelReachedPerPlayer);
     if (!fields.IsReading())

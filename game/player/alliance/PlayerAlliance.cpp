@@ -46,7 +46,7 @@ bool PlayerAlliance::AllianceStatus::GetIsAllied(bool includePending) const
 void PlayerAlliance::AllianceStatus::Describe(Fields& fields)
 {
     fields("isAllied", isAllied);
-    fields("lastBrokenAllianceTime", lastBrokenAllianceTime);
+    fields("lastBrokenAllianceTime", lastBrokenAllianceTime, GameClock::timeBounds);
     fields("forceHandleAllianceChangedWhenTimeExpired", forceHandleAllianceChangedWhenTimeExpired);
 }
 

@@ -266,6 +266,40 @@ PlayerEntities::ModuleKindLists PlayerEntities::FindModuleKindLists(Entity& modu
     }
 }
 
+bool PlayerEntities::ListsOnlyThePlanetsOfItsModules() const
+{
+    // The trade and the refineries are worked out from these lists, and a module that leaves takes its planet out
+    // of them only where no other of its kind stands there.
+    struct KindLists
+    {
+        const char* label;
+        const char* moduleName;
+        const EntityList& planets;
+        const EntityList& modules;
+    };
+    const KindLists kinds[] = {
+        {"ownedResourceExtractorPlanets", "resource extractor", ownedResourceExtractorPlanets, ownedResourceExtractors},
+        {"ownedTradePortPlanets", "trade port", ownedTradePortPlanets, ownedTradePorts},
+        {"ownedRefineryPlanets", "refinery", ownedRefineryPlanets, ownedRefineries},
+    };
+    for (const KindLists& kind : kinds)
+        for (auto planet = kind.planets.begin(); planet != kind.planets.end(); ++planet)
+        {
+            const bool isListedBefore = std::find(kind.planets.begin(), planet, *planet) != planet;
+            const bool holdsAModule = std::any_of(kind.modules.begin(), kind.modules.end(),
+                                                  [&](Entity* module) { return GetModulePlanet(*module) == *planet; });
+            if (isListedBefore || !holdsAModule)
+            {
+                const UIDMap::PlaceOfReport nowhere({});
+                ReportError(isListedBefore ? "Entity Ref %d of \"%s\" names a planet that is listed twice\n"
+                                           : "Entity Ref %d of \"%s\" names a planet where its player owns no %s\n",
+                            (*planet)->GetID(), kind.label, kind.moduleName);
+                return false;
+            }
+        }
+    return true;
+}
+
 int PlayerEntities::CountPlanetModulesOfType(PlanetModuleRoleType role, bool onlyWorking) const
 {
     int count = 0;

@@ -101,6 +101,10 @@ public:
     /// The most planets the player has owned at once.
     int GetMaxOwnedPlanetsCount() const { return maxOwnedPlanetsCount; }
 
+    /// For a load: each planet of a list of planets by module kind, such as "ownedTradePortPlanets", holds a module of
+    /// the kind that the player owns, and stands in the list once; otherwise the first that does not is reported.
+    bool ListsOnlyThePlanetsOfItsModules() const;
+
 private:
     /// The lists of one kind of module that the player keeps apart: the modules and the planets they stand on.
     struct ModuleKindLists

@@ -216,7 +216,7 @@ void IQuest::DescribeState(Fields& fields)
     fields("isDone", isDone);
     fields("senderPlayerIndex", senderPlayerIndex);
     fields("receiverPlayerIndex", receiverPlayerIndex);
-    fields("startTime", startTime);
+    fields("startTime", startTime, GameClock::timeBounds);
     fields("targetPlayerIndex", targetPlayerIndex);
     fields("priceRemaining", priceRemaining);
     fields("valueToKillRemaining", valueToKillRemaining);

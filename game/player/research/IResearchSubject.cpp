@@ -444,12 +444,12 @@ float IResearchSubject::GetTotalMaxLevelModifierValue(ResearchFloatModifierType 
 
 void IResearchSubject::DescribeState(Fields& fields)
 {
-    fields("CurrentLevel", currentLevel);
-    fields("QueuedLevels", queuedLevels);
-    fields("prevUpgradePerc", prevUpgradePerc);
-    fields("nextUpgradePerc", nextUpgradePerc);
-    fields("prevUpgradePercTime", prevUpgradePercTime);
-    fields("nextUpgradePercTime", nextUpgradePercTime);
+    fields("CurrentLevel", currentLevel, NotNegativeUpTo(definition.maxNumResearchLevels));
+    fields("QueuedLevels", queuedLevels, NotNegativeUpTo(definition.maxNumResearchLevels));
+    fields("prevUpgradePerc", prevUpgradePerc, proportion);
+    fields("nextUpgradePerc", nextUpgradePerc, proportion);
+    fields("prevUpgradePercTime", prevUpgradePercTime, GameClock::timeBounds);
+    fields("nextUpgradePercTime", nextUpgradePercTime, GameClock::timeBounds);
     fields("artifactOwnershipCount", artifactOwnershipCount);
     fields("highestArtifactOwnershipCount", highestArtifactOwnershipCount);
 }

@@ -492,7 +492,7 @@ void PlayerResearch::DescribeState(Fields& fields)
     }
     if (fields.IsSumming())
         fields.SumOnly(queuedModifiers.GetCheckSum(), currentModifiers.GetCheckSum());
-    fields("timeOfNextRebellion", timeOfNextRebellion);
+    fields("timeOfNextRebellion", timeOfNextRebellion, GameClock::timeBounds);
 }
 
 } // namespace Velk

@@ -74,7 +74,7 @@ std::uint32_t CargoShipController::GetCheckSum() const
 void CargoShipController::DescribeState(Fields& fields)
 {
     fields("cargoShips", ArchivableEntityPtrList(cargoShips, EntityKinds::cargoShip));
-    fields("cargoShipRespawnTime", respawnTime);
+    fields("cargoShipRespawnTime", respawnTime, GameClock::timeBounds);
 }
 
 } // namespace Velk

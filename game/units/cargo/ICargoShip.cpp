@@ -259,7 +259,7 @@ void ICargoShip::DescribeState(Fields& fields)
     fields("state", state, NotNegativeUpTo(travellingToDropoff));
     fields("pickupModule", ArchivableEntityPtr(pickupModule, EntityKinds::planetModule));
     fields("dropoffModule", ArchivableEntityPtr(dropoffModule, EntityKinds::planetModule));
-    fields("lastFindPickupModuleTime", lastFindPickupModuleTime);
+    fields("lastFindPickupModuleTime", lastFindPickupModuleTime, GameClock::timeBounds);
 }
 
 bool IsEntityCargoShip(Entity* entity)

@@ -197,7 +197,7 @@ void IBombPlanet::ClearEntityReference(Entity& entity)
 void IBombPlanet::DescribeState(Fields& fields)
 {
     fields("target", ArchivableEntityPtr(target, EntityKinds::planet));
-    fields("lastTimeBombed", lastTimeBombed);
+    fields("lastTimeBombed", lastTimeBombed, GameClock::timeBounds);
     if (!fields.IsSumming()) // peers compare the target and the time, not where the mesh launches its bombs
         fields.List("bombEffectPointCount", "bombEffectPoint", bombEffectPoints);
 }

@@ -223,10 +223,10 @@ void IDamage::DamageApplier::Describe(Fields& fields)
     fields("damageDealt", damageDealt);
     fields("ignoresShields", ignoresShields);
     fields("DamageInfo", damageInfo);
-    fields("TimeToDamage", timeToDamage);
+    fields("TimeToDamage", timeToDamage, GameClock::timeBounds);
     fields.Unsummed("TimeToDamageTimer", timeToDamageTimer);
     fields.SumOnly(timeToDamageTimer.GetElapsedTime());
-    fields("DamageDuration", damageDuration);
+    fields("DamageDuration", damageDuration, GameClock::timeBounds);
     fields.Unsummed("DamageDurationTimer", damageDurationTimer);
     fields.SumOnly(damageDurationTimer.GetElapsedTime());
     fields("canDamagePropagate", canDamagePropagate);
@@ -847,11 +847,11 @@ void IDamage::DescribeState(Fields& fields)
     fields("shieldBonus", shieldBonus);
     fields.Unsummed("ExpiryTimer", expiryTimer);
     fields.SumOnly(expiryTimer.GetElapsedTime());
-    fields("ExpiryTime", expiryTime);
-    fields("lastTimeDamaged", lastTimeDamaged);
+    fields("ExpiryTime", expiryTime, GameClock::timeBounds);
+    fields("lastTimeDamaged", lastTimeDamaged, GameClock::timeBounds);
     fields("totalPendingDamage", totalPendingDamage);
-    fields("lastFastUpdateTime", lastFastUpdateTime);
-    fields("lastSlowUpdateTime", lastSlowUpdateTime);
+    fields("lastFastUpdateTime", lastFastUpdateTime, GameClock::timeBounds);
+    fields("lastSlowUpdateTime", lastSlowUpdateTime, GameClock::timeBounds);
 }
 
 std::uint32_t IDamage::GetCheckSum()

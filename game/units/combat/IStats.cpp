@@ -38,7 +38,7 @@ void IStats::DescribeState(Fields& fields)
     fields.Keyed("%s", stats);
     fields("recentDamageDoneBackBuffer", recentDamageDoneBackBuffer);
     fields("recentDamageDoneFrontBuffer", recentDamageDoneFrontBuffer);
-    fields("recentDamageTime", recentDamageTime);
+    fields("recentDamageTime", recentDamageTime, GameClock::timeBounds);
 }
 
 std::uint32_t IStats::GetCheckSum()

@@ -108,11 +108,11 @@ float IDebris::GetDebrisMeshRadius() const
 void IDebris::DescribeState(Fields& fields)
 {
     fields("basis", basis);
-    fields("lastTimeUpdated", lastTimeUpdated);
-    fields("lifetime", lifetime);
-    fields("linearVelocity", linearVelocity);
+    fields("lastTimeUpdated", lastTimeUpdated, GameClock::timeBounds);
+    fields("lifetime", lifetime, GameClock::timeBounds);
+    fields("linearVelocity", linearVelocity, UpToMagnitude(IRigidBody::mostSpeed));
     fields("axisOfSelfRotation", axisOfSelfRotation);
-    fields("angularSpeed", angularSpeed);
+    fields("angularSpeed", angularSpeed, UpToMagnitude(IRigidBody::mostTurnRate));
     fields("meshName", meshName);
     if (fields.IsReading())
         SetMesh(meshName);

@@ -1,6 +1,7 @@
 #include "game/units/fleets/IFormationMember.h"
 
 #include "engine/foundation/coordinates/GalaxyBasis.h"
+#include "engine/foundation/coordinates/GalaxyPosition.h"
 #include "engine/foundation/records/Fields.h"
 #include "game/entity/ArchivableEntityPtr.h"
 #include "game/entity/DebugFigureView.h"
@@ -62,7 +63,7 @@ void IFormationMember::DescribeState(Fields& fields)
 {
     fields("formation", ArchivableEntityPtr(formation, EntityKinds::formation));
     fields("moveWithFormation", moveWithFormation);
-    fields("offset", offset);
+    fields("offset", offset, galaxyDistance);
 }
 
 } // namespace Velk

@@ -9,7 +9,7 @@ namespace Velk
 
 void IMissionAttackPlanet::DescribeState(Fields& fields)
 {
-    fields.NumberOrInvalid("m_attackType", attackType);
+    fields.NumberOrInvalid("m_attackType", attackType, numbersOf<MissionAttackType>);
     fields("isRosterComplete", isRosterComplete);
     fields("colonizeTarget", ArchivableEntityPtr(colonizeTarget, EntityKinds::planet));
 }

@@ -29,6 +29,7 @@
 #include "game/player/race/IPlayerDef.h"
 #include "game/rules/DebugSwitches.h"
 #include "game/rules/GalaxyViewer.h"
+#include "game/rules/GameClock.h"
 #include "game/rules/constants/GameplayConstantsSystem.h"
 #include "game/rules/records/PercentModifier.h"
 #include "game/units/combat/CombatPlayers.h"
@@ -630,7 +631,7 @@ void IHyperspace::DescribeState(Fields& fields)
     int number = fields.IsReading() ? int(HyperspaceState::Invalid) : int(state);
     fields("state", number, {.least = -1.0, .most = double(int(HyperspaceState::Wormhole))});
     state = HyperspaceState(number);
-    fields("chargeUpTimeProgress", chargeUpTimeProgress);
+    fields("chargeUpTimeProgress", chargeUpTimeProgress, GameClock::timeBounds);
     fields.NumberOrInvalid("spawnType", spawnType);
     fields("randomJumpTimeOffset", randomJumpTimeOffset);
 }

@@ -1,6 +1,7 @@
 #include "game/units/movement/IMove.h"
 
 #include "engine/foundation/coordinates/GalaxyBasis.h"
+#include "engine/foundation/coordinates/GalaxyPosition.h"
 #include "engine/foundation/files/File.h"
 #include "engine/foundation/math/CheckSum.h"
 #include "engine/foundation/records/CheckSumArchive.h"
@@ -204,11 +205,11 @@ void IMove::MoveSegment::Describe(Fields& fields)
     DescribeEntityRef(fields, "hyperspaceTarget", hyperspaceTarget, EntityKinds::orbitBodyOrNone);
     DescribeEntityRef(fields, "hyperspaceSource", hyperspaceSource, EntityKinds::orbitBodyOrNone);
     DescribeEntityRef(fields, "collisionTarget", collisionTarget, EntityKinds::spatial);
-    fields("offset", offset);
-    fields("offsetFromOrbitBodyWhenHyperspaceEntered", offsetFromOrbitBodyWhenHyperspaceEntered);
+    fields("offset", offset, galaxyDistance);
+    fields("offsetFromOrbitBodyWhenHyperspaceEntered", offsetFromOrbitBodyWhenHyperspaceEntered, galaxyDistance);
     fields("acceptCloser", acceptCloser);
     fields("useTolerance", useTolerance);
-    fields("tolerance", tolerance);
+    fields("tolerance", tolerance, galaxyDistance);
     fields("direction", direction);
     fields("follow", follow);
 }
@@ -1040,7 +1041,7 @@ void IMove::DescribeState(Fields& fields)
 {
     fields.List("moveSegmentCount", "moveSegment", segments);
     fields("failSafeTimerStarted", failSafeTimerStarted);
-    fields("failSafeHyperspaceTimerStartTime", failSafeHyperspaceTimerStartTime);
+    fields("failSafeHyperspaceTimerStartTime", failSafeHyperspaceTimerStartTime, GameClock::timeBounds);
 }
 
 std::uint32_t IMove::GetCheckSum()

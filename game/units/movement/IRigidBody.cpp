@@ -67,6 +67,9 @@ bool IsSettled(float coordinate)
     return LiesFromZeroTo(coordinate, GalaxyPosition::sectorSize);
 }
 
+/// Research lightens a body to no less than this share of its definition's mass, which weighs its momentum.
+constexpr float leastMassFactor = 0.01f;
+
 } // namespace
 
 IRigidBody::IRigidBody(Entity& owner, const IRigidBodyDefinition& definition) : owner(owner), definition(definition)
@@ -86,7 +89,7 @@ float IRigidBody::GetMass() const
         return mass;
     const float reduction =
         player->GetIPlayer()->GetResearch().GetFloatModifier(ResearchFloatModifierType::MassReduction);
-    const float factor = Clamp(float(1.0 - double(reduction)), 0.01f, 1.0f);
+    const float factor = Clamp(float(1.0 - double(reduction)), leastMassFactor, 1.0f);
     return float(double(mass) * factor);
 }
 
@@ -174,13 +177,17 @@ void IRigidBody::DescribeState(Fields& fields)
 {
     if (fields.IsReading())
         hasWorldInverseInertia = false;
-    fields("linearVelocity", linearVelocity);
-    fields("angularVelocity", angularVelocity);
-    fields("force", force);
-    fields("torque", torque);
-    fields("linearMomentum", linearMomentum);
-    fields("angularMomentum", angularMomentum);
-    fields("inertiaTensorInverse", inertiaTensorInverse);
+    // Research lightens a body, which then moves faster for its momentum; its inverse inertia, fixed from the
+    // definition's mass when it was made, is given the same room.
+    const double mass = definition.mass;
+    const double leastMass = mass * leastMassFactor;
+    fields("linearVelocity", linearVelocity, UpToMagnitude(mostSpeed));
+    fields("angularVelocity", angularVelocity, UpToMagnitude(mostTurnRate));
+    fields("force", force, UpToMagnitude(mostSpeed * mass * GameClock::ticksPerSecond));
+    fields("torque", torque, UpToMagnitude(mostTurnRate * mass * GameClock::ticksPerSecond));
+    fields("linearMomentum", linearMomentum, UpToMagnitude(mostSpeed * mass));
+    fields("angularMomentum", angularMomentum, UpToMagnitude(mostTurnRate * mass));
+    fields("inertiaTensorInverse", inertiaTensorInverse, UpToMagnitude(leastMass > 0.0 ? 1.0 / leastMass : 0.0));
 }
 
 } // namespace Velk

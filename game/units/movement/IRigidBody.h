@@ -1,8 +1,12 @@
 #pragma once
 
+#include "engine/foundation/coordinates/GalaxyPosition.h"
 #include "engine/foundation/math/Matrix33.h"
 #include "engine/foundation/math/Vector3.h"
 #include "game/entity/EntityInterface.h"
+#include "game/rules/GameClock.h"
+
+#include <numbers>
 
 namespace Velk
 {
@@ -18,6 +22,14 @@ struct IRigidBodyDefinition;
 class IRigidBody
 {
 public:
+    /// The fastest that a body may move, in units a second: a sector a tick, some six thousand times the fastest ship
+    /// of the data, and far below where the squares that measure it overflow a float. A saved state beyond it, which
+    /// no play reaches, is refused rather than flown into a place that is no number.
+    static constexpr double mostSpeed = double(GalaxyPosition::sectorSize) * GameClock::ticksPerSecond;
+
+    /// The fastest that a body may turn, in radians a second: half a turn a tick.
+    static constexpr double mostTurnRate = std::numbers::pi * GameClock::ticksPerSecond;
+
     /// The inverse inertia is fixed here from the mass of this moment; later changes of the mass leave it.
     IRigidBody(Entity& owner, const IRigidBodyDefinition& definition);
     virtual ~IRigidBody() = default;
@@ -56,7 +68,8 @@ public:
     bool IsAtRest(const GalaxyBasis& basis, float mass) const;
 
     /// "linearVelocity", "angularVelocity", "force", "torque", "linearMomentum", "angularMomentum",
-    /// "inertiaTensorInverse"; all summed.
+    /// "inertiaTensorInverse"; all summed. A read takes none beyond what `mostSpeed` and `mostTurnRate` carry the
+    /// definition's mass to in a tick.
     void DescribeState(Fields& fields);
 
 private:

@@ -166,10 +166,10 @@ void IShipPhysics::DestinationState::Describe(Fields& fields)
 {
     if (fields.IsReading())
         goal = DestinationGoal::Invalid;
-    fields.Number("goal", goal);
+    fields.Number("goal", goal, numbersOf<DestinationGoal>);
     fields("position", position);
     fields("forward", forward);
-    fields("speed", speed);
+    fields("speed", speed, UpToMagnitude(IRigidBody::mostSpeed));
     fields("angleTolerance", angleTolerance);
 }
 
@@ -183,7 +183,7 @@ void IShipPhysics::DescribeState(Fields& fields)
     fields("DoneLinear", doneLinear);
     fields("DoneAngular", doneAngular);
     fields("RestrictMaxSpeedLinear", restrictMaxSpeedLinear);
-    fields("MaxSpeedLinearRestriction", maxSpeedLinearRestriction);
+    fields("MaxSpeedLinearRestriction", maxSpeedLinearRestriction, UpToMagnitude(IRigidBody::mostSpeed));
     fields.Unsummed("Roll", roll);
 }
 

@@ -29,6 +29,7 @@ enum class DestinationGoal
     PassThrough,   ///< Fly through the position without slowing.
     ArriveAtSpeed, ///< Arrive at the position at the given speed.
     Face,          ///< Stay, and turn to the forward direction within the angle tolerance.
+    Count
 };
 
 /// What lets a ship move under its own power: its destination, the limits that research, buffs, the game's speed and a

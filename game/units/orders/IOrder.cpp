@@ -2,6 +2,7 @@
 
 #include "engine/core/debug/DebugMenu.h"
 #include "engine/foundation/coordinates/GalaxyBasis.h"
+#include "engine/foundation/coordinates/GalaxyPosition.h"
 #include "engine/foundation/math/Scalar.h"
 #include "engine/foundation/records/CheckSumArchive.h"
 #include "engine/foundation/records/Fields.h"
@@ -87,12 +88,12 @@ bool IsMoveArbitrary(OrderType order)
 void IOrder::OrderSegment::Describe(Fields& fields)
 {
     DescribeEntityRef(fields, "m_owner", owner, EntityKinds::orderHolder);
-    fields.NumberOrInvalid("m_order", order);
+    fields.NumberOrInvalid("m_order", order, numbersOf<OrderType>);
     DescribeEntityRef(fields, "m_target", target, EntityKinds::spatial);
     DescribeEntityRef(fields, "m_exitGravityWellTarget", exitGravityWellTarget, EntityKinds::spatial);
-    fields("m_reachTolerance", reachTolerance);
+    fields("m_reachTolerance", reachTolerance, galaxyDistance);
     fields("m_willAcceptCloser", willAcceptCloser);
-    fields("m_offset", offset);
+    fields("m_offset", offset, galaxyDistance);
     fields("abilityIndex", abilityIndex);
     fields("destinationPos", destinationPos);
     fields("formationDirection", formationDirection);

@@ -399,9 +399,11 @@ void ICapitalShip::RaiseGameEvent(GameEventType type, StringView text) const
 void ICapitalShip::DescribeState(Fields& fields)
 {
     fields("ExperiencePoints", experiencePoints);
-    fields("ExperienceLevel", experienceLevel);
-    fields("UnspentAbilityPoints", unspentAbilityPoints.value);
-    fields("QueuedPurchasedLevels", queuedPurchasedLevels.value);
+    // The level table's records hold what each level gives: a level beyond them would grow the ship without end. A
+    // ship has a point to spend when it is made and one for each level.
+    fields("ExperienceLevel", experienceLevel, NotNegativeUpTo(maxExperienceLevel));
+    fields("UnspentAbilityPoints", unspentAbilityPoints.value, NotNegativeUpTo(levelCount));
+    fields("QueuedPurchasedLevels", queuedPurchasedLevels.value, NotNegativeUpTo(maxExperienceLevel));
     fields.Unsummed("PurchaseNextLevelTimer", purchaseTimer);
     fields.SumOnly(purchaseTimer.GetElapsedTime());
     fields("m_isHyperspaceIllusion", isHyperspaceIllusion);

@@ -1,5 +1,6 @@
 #include "game/units/squads/IFighter.h"
 
+#include "engine/foundation/coordinates/GalaxyPosition.h"
 #include "engine/foundation/math/RandomStreams.h"
 #include "engine/foundation/records/Fields.h"
 #include "game/entity/ArchivableEntityPtr.h"
@@ -7,6 +8,7 @@
 #include "game/entity/ISpatial.h"
 #include "game/galaxy/Galaxy.h"
 #include "game/galaxy/systems/SensorSystem.h"
+#include "game/rules/GameClock.h"
 #include "game/units/combat/IAttacker.h"
 #include "game/units/movement/IMove.h"
 #include "game/units/squads/ISquad.h"
@@ -105,9 +107,9 @@ void IFighter::DescribeState(Fields& fields)
 {
     fields("squad", ArchivableEntityPtr(squad, EntityKinds::squad));
     fighterAI.DescribeState(fields);
-    fields("formationOffset", formationOffset);
+    fields("formationOffset", formationOffset, galaxyDistance);
     fields("isIllusion", isIllusion);
-    fields("illusionExpiryTime", illusionExpiryTime);
+    fields("illusionExpiryTime", illusionExpiryTime, GameClock::timeBounds);
 }
 
 void IFighter::DescribeDocked(Fields& fields)

@@ -289,7 +289,7 @@ void ISquad::DescribeState(Fields& fields)
     fields("illusionOwner", ArchivableEntityPtr(illusionOwner, EntityKinds::spatial));
     fields("numFighters", ArchivableEntityPtrList(fighters, EntityKinds::fighter));
     fields("lastKnownBasis", lastKnownBasis);
-    fields("fighterConstructionPerc", constructionProgress);
+    fields("fighterConstructionPerc", constructionProgress, proportion);
 }
 
 Entity* GetCarrierOfFighter(Entity* entity)

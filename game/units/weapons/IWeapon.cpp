@@ -66,7 +66,7 @@ bool ComparePointInfoByDistance(const Vector3& reference, const PointInfo& a, co
 
 void IWeapon::BankInfo::Describe(Fields& fields)
 {
-    fields("lastFireTime", lastFireTime);
+    fields("lastFireTime", lastFireTime, GameClock::timeBounds);
 }
 
 void IWeapon::Init(const IWeaponDefinition& newDefinition, Entity& newOwner)
@@ -352,7 +352,7 @@ void IWeapon::DescribeState(Fields& fields)
 {
     DescribeEntityRef(fields, "owner", owner, EntityKinds::weaponOwner);
     fields.Array("bankCount", "bank", banks);
-    fields("RandomTimeOffset", randomTimeOffset);
+    fields("RandomTimeOffset", randomTimeOffset, GameClock::timeBounds);
 }
 
 float GetGapBetweenEntities(Entity& a, Entity& b)

@@ -420,6 +420,8 @@ TEST_F(DamagedSavesTest, AnEditedValueIsRefusedWhereThePlayCannotHoldItAndPlaysW
     const std::string frigateId =
         FindReference(whole.substr(whole.find("entityDefName \"FrigateTechLight\"")), "entityID").second;
     ASSERT_FALSE(frigateId.empty());
+    const std::string planetId = FindReference(whole.substr(whole.find("entityDefName \"Planet")), "entityID").second;
+    ASSERT_FALSE(planetId.empty());
     struct Case
     {
         const char* place;
@@ -484,6 +486,34 @@ TEST_F(DamagedSavesTest, AnEditedValueIsRefusedWhereThePlayCannotHoldItAndPlaysW
          "\tspawnType 1073741824", ""},
         {"the players of the header, which the save browser alone shows, far more than play", "\tplayerCount ",
          "\tplayerCount 99", ""},
+        {"the velocity of a ship, 1e30, which flies it to a place that is no number", "linearVelocity ",
+         "linearVelocity [ 1e30 0.00 0.00 ] Bits=[ 1900671690 , 0 , 0 ]",
+         "linearVelocity holds 1e+30, which the game cannot take; each of its numbers must be from -10000000 to "
+         "10000000"},
+        {"the velocity of a ship, three times the fastest of the data", "linearVelocity ",
+         "linearVelocity [ 5000.00 0.00 0.00 ] Bits=[ 1167867904 , 0 , 0 ]", ""},
+        {"the force on a ship, 1e30", "\tforce ", "\tforce [ 0.00 0.00 1e30 ] Bits=[ 0 , 0 , 1900671690 ]",
+         "force holds 1e+30, which the game cannot take"},
+        {"the momentum of a ship, 1e30", "linearMomentum ",
+         "linearMomentum [ 0.00 -1e30 0.00 ] Bits=[ 0 , -246811958 , 0 ]",
+         "linearMomentum holds -1e+30, which the game cannot take"},
+        {"the axes of an offset, which its use tells apart, beyond the spaces", "\tSpace ", "\tSpace 7",
+         "Space is 7, which the game cannot take; it must be from -1 to 1"},
+        {"the goal of a ship's steering, beyond the goals", "\tgoal ", "\tgoal 99",
+         "goal is 99, which the game cannot take; it must be from -1 to 4"},
+        {"the order of a unit, beyond the orders", "\tm_order ", "\tm_order 99",
+         "m_order is 99, which the game cannot take; it must be from -1 to 16"},
+        {"the level of a research subject, beyond the data's levels", "\tCurrentLevel ", "\tCurrentLevel 99",
+         "CurrentLevel is 99, which the game cannot take; it must be from 0 to "},
+        {"the sector of a planet, the last that its count holds",
+         "\tentityID " + planetId + "\n\tBasis\n\t\tPos\n\t\t\tSectorIndexX ", "\t\t\tSectorIndexX 2147483647",
+         "SectorIndexX is 2147483647, which the game cannot take; it must be from -5000 to 5000"},
+        {"the dead children of a body, an empty list counted below none", "numDeadChildren 0", "numDeadChildren -5",
+         "'numDeadChildren' is -5, and no list holds fewer than no items"},
+        {"the dead children of a body, more than it lists", "numDeadChildren 0", "numDeadChildren 5", "id is missing"},
+        {"the planets of a player's trade ports, one without a trade port", "ownedTradePortPlanets 0",
+         "ownedTradePortPlanets 1\n\tid " + planetId,
+         "Entity Ref " + planetId + " of \"ownedTradePortPlanets\" names a planet where its player owns no trade port"},
     };
     for (const Case& test : cases)
     {

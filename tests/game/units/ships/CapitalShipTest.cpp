@@ -14,11 +14,14 @@
 #include "game/units/ships/IExperience.h"
 #include "game/units/ships/ShipNotices.h"
 #include "tests/support/ShipsTest.h"
+#include "tests/support/TestFiles.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // The level table of data/: 150 experience leave level 0 and 375 level 1; level 0 costs 800 credits to buy and level 1
@@ -283,6 +286,47 @@ TEST_F(CapitalShipTest, IsHighestLevelOnlyAboveEveryOtherShip)
     first.GetICapitalShip()->SetExperienceLevel(1, false);
     EXPECT_TRUE(first.GetICapitalShip()->IsHighestLevelInList(ships));
     EXPECT_FALSE(second.GetICapitalShip()->IsHighestLevelInList(ships));
+}
+
+// An edited save whose ship stands beyond the level table, which grew its antimatter to billions as it played, or holds
+// more points or bought levels than the levels give, is reported where it was read; the highest level and the points
+// of every level load as they were.
+TEST_F(CapitalShipTest, ASavedLevelOrPointsBeyondTheLevelTableAreReported)
+{
+    Entity& ship = CreateBuilt(0);
+    ship.GetICapitalShip()->SetExperienceLevel(ICapitalShip::maxExperienceLevel, false);
+    ASSERT_EQ(ship.GetICapitalShip()->GetUnspentAbilityPoints(false), 10);
+    const std::string whole = ReadWholeFile(Save(ArchiveType::Text));
+    struct Case
+    {
+        const char* line;
+        const char* edited; ///< Null for the save as it was written.
+        const char* report; ///< Null for none.
+    };
+    const Case cases[] = {
+        {"\tExperienceLevel 9\n", nullptr, nullptr},
+        {"\tExperienceLevel 9\n", "\tExperienceLevel 1073741824\n",
+         "ExperienceLevel is 1073741824, which the game cannot take; it must be from 0 to 9."},
+        {"\tExperienceLevel 9\n", "\tExperienceLevel -1\n", "ExperienceLevel is -1, which"},
+        {"\tUnspentAbilityPoints 10\n", "\tUnspentAbilityPoints 11\n",
+         "UnspentAbilityPoints is 11, which the game cannot take; it must be from 0 to 10."},
+        {"\tQueuedPurchasedLevels 0\n", "\tQueuedPurchasedLevels 10\n", "QueuedPurchasedLevels is 10, which"},
+    };
+    for (const Case& test : cases)
+    {
+        SCOPED_TRACE(test.edited ? test.edited : "as written");
+        std::string text = whole;
+        const std::size_t at = text.find(test.line);
+        ASSERT_NE(at, std::string::npos);
+        if (test.edited)
+            text.replace(at, std::string_view(test.line).size(), test.edited);
+        WriteWholeFile("Edited.save", text);
+        EXPECT_TRUE(TryLoad("Edited.save"));
+        if (test.report)
+        {
+            EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr(test.report)));
+        }
+    }
 }
 
 } // namespace
