@@ -9,6 +9,7 @@
 
 #include <gmock/gmock.h>
 
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -46,9 +47,13 @@ protected:
         return started;
     }
 
-    /// Runs the game program's front end, worked by the user's script, to its end; its exit status.
-    int RunUser(std::string_view script)
+    /// Runs the game program's front end, worked by the user's script of these steps one after another, to its end;
+    /// its exit status.
+    int RunUser(std::initializer_list<std::string_view> steps)
     {
+        std::string script;
+        for (std::string_view step : steps)
+            script += step;
         WriteWholeFile(workingFolder / "user.script", script);
         GameProcess& program = user.emplace(workingFolder.GetPath(), streams / "user",
                                             std::vector<std::string>{"--data", workingFolder.GetPath().string(),
@@ -82,11 +87,11 @@ selected-player Ada
 channel General Ada Bob
 chat from-channel Bob "Anyone up for a four-player map?"
 )");
-    const int status = RunUser(std::string(loginScript) + R"(click NOXLoginScreen/usePlayerButton
+    const int status = RunUser({loginScript, R"(click NOXLoginScreen/usePlayerButton
 wait-for-text NOXLobbyScreen/NOXChatReceivedList Bob: Anyone up for a four-player map?
 tell NOXLobbyScreen/NOXChatReceivedList
 tell NOXLobbyScreen/channelPlayerNameList
-)");
+)"});
 
     ASSERT_EQ(status, 0) << user->GetErrors();
     EXPECT_THAT(user->GetOutput(),
@@ -101,7 +106,7 @@ tell NOXLobbyScreen/channelPlayerNameList
 TEST_F(ScriptedLobbyTest, FailsOnTheLineWhoseRequestTheClientHangsUpWithout)
 {
     GameProcess& lobby = StartService("login Ada\nwait-for host-game\nhost-answer 0\n");
-    ASSERT_EQ(RunUser(loginScript), 0) << user->GetErrors();
+    ASSERT_EQ(RunUser({loginScript}), 0) << user->GetErrors();
 
     EXPECT_EQ(lobby.WaitForExit(), 1);
     EXPECT_EQ(lobby.GetErrors(), "scripted-lobby: line 2: the client sent no host-game request\n");
