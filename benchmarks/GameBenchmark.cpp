@@ -8,7 +8,8 @@
 // memory, and so is the end of the game before the start from the save. Last, the late game itself: the same ten Hard
 // players, each a team of its own, on the map of seed 1, from the saves that benchmarks/late-game-instructions makes
 // with the game program at ticks 500,000, 1,000,000 and 1,500,000, in build/late-game/ or the folder that
-// KELVORT_LATE_GAME names: the load, the ticks per second over 2,000 ticks, and the save, the end and the load again.
+// KELVORT_LATE_GAME names: the load, the ticks per second over 2,000 ticks, and the save, the end and the load again;
+// and from each, the frames of sixty saves in the background.
 // benchmarks/late-game-instructions counts the instructions of a tick, a load, a save and the end of the game in the
 // same stretches, which the machine's load does not change, and makes the saves anew once the simulation's output has
 // changed.
@@ -33,6 +34,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace Velk
 {
@@ -234,35 +236,51 @@ std::filesystem::path FindLateGameSave(int tick)
     return std::filesystem::exists(save) ? save : std::filesystem::path();
 }
 
-/// Loads the late game's save at the tick, as the game program does, and plays on from it.
-void TheLateStretchFromItsSave(benchmark::State& state)
+/// Copies the late game's save at the tick among the game's saves, where LoadLateGame finds it; false, with the
+/// benchmark skipped, where benchmarks/late-game-instructions has made none.
+bool CopyLateGameSave(int tick, benchmark::State& state)
 {
-    const int savedTick = int(state.range(0));
-    const std::filesystem::path save = FindLateGameSave(savedTick);
+    const std::filesystem::path save = FindLateGameSave(tick);
     if (save.empty())
     {
         state.SkipWithError("benchmarks/late-game-instructions has made no save at the tick.");
-        return;
+        return false;
     }
-    GeneratedGame generated;
-    Game& game = generated.game;
     const std::filesystem::path copy =
         FilePath(GetSavedGamePath(SavedGameKind::SaveSinglePlayer, lateSaveName)).ToNative();
     std::filesystem::create_directories(copy.parent_path());
     std::filesystem::copy_file(save, copy, std::filesystem::copy_options::overwrite_existing);
+    return true;
+}
+
+/// Ends the game and starts it from the copied save, as the game program does, into the counter "first load ms";
+/// false, with the benchmark skipped, where it does not load at its tick.
+bool LoadLateGame(Game& game, int tick, benchmark::State& state)
+{
+    bool isLoaded = false;
+    state.counters["first load ms"] = MillisecondsOf([&] {
+        game.EndGame(false);
+        isLoaded = game.StartGame(
+            {.savedGameKind = SavedGameKind::SaveSinglePlayer, .savedGameName = DynamicString(lateSaveName)});
+    });
+    if (isLoaded && GameClock::Get().GetTick() == tick)
+        return true;
+    state.SkipWithError("The late game's save did not load.");
+    return false;
+}
+
+/// Loads the late game's save at the tick, as the game program does, and plays on from it.
+void TheLateStretchFromItsSave(benchmark::State& state)
+{
+    const int savedTick = int(state.range(0));
+    GeneratedGame generated;
+    Game& game = generated.game;
+    if (!CopyLateGameSave(savedTick, state))
+        return;
     for ([[maybe_unused]] const auto iteration : state)
     {
-        bool isLoaded = false;
-        state.counters["first load ms"] = MillisecondsOf([&] {
-            game.EndGame(false);
-            isLoaded = game.StartGame(
-                {.savedGameKind = SavedGameKind::SaveSinglePlayer, .savedGameName = DynamicString(lateSaveName)});
-        });
-        if (!isLoaded || GameClock::Get().GetTick() != savedTick)
-        {
-            state.SkipWithError("The late game's save did not load.");
+        if (!LoadLateGame(game, savedTick, state))
             return;
-        }
         const SteadyClock::time_point start = SteadyClock::now();
         for (int tick = 0; tick < lateStretchTicks; ++tick)
             game.SimulateTick();
@@ -272,10 +290,65 @@ void TheLateStretchFromItsSave(benchmark::State& state)
     }
 }
 
+/// The frames of many saves in the background, as autosaves hold them up, in the late game from its save at the tick:
+/// each after some ticks of play, and the file written before the next. Into the counters the frames' median and
+/// slowest "frame ms", and "frame CPU ms" of the processor's time that this thread took in them, and how many took
+/// "10 ms or more"; each frame's milliseconds are printed too, in their order.
+void TheLateGamesBackgroundSaveFrames(benchmark::State& state)
+{
+    constexpr int frameCount = 60;
+    constexpr int ticksBetweenSaves = 20;
+    constexpr double frameGoalMilliseconds = 10.0;
+    const int savedTick = int(state.range(0));
+    GeneratedGame generated;
+    Game& game = generated.game;
+    if (!CopyLateGameSave(savedTick, state))
+        return;
+    for ([[maybe_unused]] const auto iteration : state)
+    {
+        if (!LoadLateGame(game, savedTick, state))
+            return;
+        GameSaves& saves = game.GetSaves();
+        std::vector<double> frames;
+        std::vector<double> processorFrames;
+        std::printf("background save frames from tick %d, ms:", savedTick);
+        for (int frame = 0; frame < frameCount; ++frame)
+        {
+            for (int tick = 0; tick < ticksBetweenSaves; ++tick)
+                game.SimulateTick();
+            const std::chrono::nanoseconds processorStart = Os::GetThreadProcessorTime();
+            frames.push_back(MillisecondsOf(
+                [&] { saves.SaveGameInBackground(SavedGameKind::AutoSaveSinglePlayer, saveName, false); }));
+            processorFrames.push_back(
+                std::chrono::duration<double, std::milli>(Os::GetThreadProcessorTime() - processorStart).count());
+            saves.FinishBackgroundSaves();
+            std::printf(" %.2f", frames.back());
+        }
+        std::printf("\n");
+        const auto median = [](std::vector<double> values) {
+            std::ranges::sort(values);
+            return values[values.size() / 2];
+        };
+        state.counters["frames"] = frameCount;
+        state.counters["median frame ms"] = median(frames);
+        state.counters["slowest frame ms"] = std::ranges::max(frames);
+        state.counters["median frame CPU ms"] = median(processorFrames);
+        state.counters["slowest frame CPU ms"] = std::ranges::max(processorFrames);
+        state.counters["10 ms or more"] =
+            double(std::ranges::count_if(frames, [](double frame) { return frame >= frameGoalMilliseconds; }));
+    }
+}
+
 // The short game first, so that its peak memory is its own.
 BENCHMARK(TheFirstThirtyThousandTicks)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(TenHardComputerPlayers)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(TheLateStretchFromItsSave)->Arg(500000)->Arg(1000000)->Arg(1500000)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(TheLateGamesBackgroundSaveFrames)
+    ->Arg(500000)
+    ->Arg(1000000)
+    ->Arg(1500000)
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
 
 } // namespace
 } // namespace Velk
