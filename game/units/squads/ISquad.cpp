@@ -24,6 +24,8 @@
 #include "game/units/squads/ISquadDefinition.h"
 #include "game/units/squads/ISquadOwner.h"
 
+#include <algorithm>
+
 namespace Velk
 {
 namespace
@@ -201,8 +203,10 @@ void ISquad::UpdateLastKnownBasis()
         source = &lead->GetISpatial()->GetBasis();
     else if (const ISpatial* keeper = squadOwner ? squadOwner->GetISpatial() : nullptr)
         source = &keeper->GetBasis();
-    if (source)
-        lastKnownBasis.AssignOrthonormalized(*source);
+    if (!source)
+        return;
+    lastKnownBasis.position = source->position;
+    lastKnownBasis.rotation = lastKnownRotation.For(source->rotation);
 }
 
 void ISquad::DecayWithoutOwner(float dt)
@@ -227,14 +231,18 @@ void ISquad::DecayWithoutOwner(float dt)
 void ISquad::ExpireIllusionFighters()
 {
     const double now = GameClock::Get().GetGameTime();
+    const auto hasExpired = [now](Entity* fighter) {
+        const IFighter& craft = FighterOf(*fighter);
+        return craft.IsIllusion() && craft.GetIllusionExpiryTime() < now && !IsEntityDead(*fighter);
+    };
+    // Killing a fighter takes it out of the list, so the walk goes over a copy, made only when one is to die.
+    if (std::ranges::none_of(fighters, hasExpired))
+        return;
     EntityList walk;
     walk.Append(fighters);
     for (Entity* fighter : walk)
-    {
-        const IFighter& craft = FighterOf(*fighter);
-        if (craft.IsIllusion() && craft.GetIllusionExpiryTime() < now && !IsEntityDead(*fighter))
+        if (hasExpired(fighter))
             KillFighterWithoutKiller(*fighter);
-    }
 }
 
 void ISquad::KillFighterWithoutKiller(Entity& fighter)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/foundation/coordinates/GalaxyBasis.h"
+#include "engine/foundation/math/KeptOrthonormal.h"
 #include "game/entity/EntityInterface.h"
 #include "game/entity/EntityList.h"
 
@@ -126,6 +127,7 @@ private:
     Entity* illusionOwner = nullptr;
     EntityList fighters;
     GalaxyBasis lastKnownBasis;
+    KeptOrthonormal lastKnownRotation; ///< Not saved: it is made again for the first rotation that it is asked for.
     float constructionProgress = 0.0f;
 };
 

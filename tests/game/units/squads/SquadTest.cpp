@@ -10,6 +10,7 @@
 #include "game/galaxy/Galaxy.h"
 #include "game/galaxy/systems/SensorSystem.h"
 #include "game/player/IPlayer.h"
+#include "game/rules/GameClock.h"
 #include "game/units/combat/IDamage.h"
 #include "game/units/combat/IStats.h"
 #include "game/units/interface/IUserInterface.h"
@@ -25,6 +26,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -166,6 +168,50 @@ TEST_F(SquadTest, RemovingTheLastFighterOfAnOwnedSquadKeepsTheSquad)
     EXPECT_TRUE(squad.GetISquad()->GetFighters().IsEmpty());
     EXPECT_EQ(GetGalaxy().FindEntityById(squad.GetID()), &squad);
     EXPECT_EQ(carrier.GetIStats()->GetStat(IStats::StatType::NumFightersLost), 1.0f);
+}
+
+TEST_F(SquadTest, AnIllusionDiesAtTheFirstSquadPassAfterItsTimeWhereverItFliesInTheSquad)
+{
+    Entity& carrier = CreateCarrier(0);
+    ISquad& squad = *AddSquad(carrier, combatType, 4).GetISquad();
+    const double now = GameClock::Get().GetGameTime();
+    const auto fighterAt = [&](int index) { return *std::next(squad.GetFighters().begin(), index); };
+    // The first and the last fighters are real; the squad passes come every half second.
+    fighterAt(1)->GetIFighter()->MakeIllusion(float(now + 0.2));
+    fighterAt(2)->GetIFighter()->MakeIllusion(float(now + 5.0));
+    const int soonID = fighterAt(1)->GetID();
+    const int laterID = fighterAt(2)->GetID();
+    const auto isInSquad = [&](int id) {
+        return std::ranges::any_of(squad.GetFighters(), [id](const Entity* fighter) { return fighter->GetID() == id; });
+    };
+
+    RunTicks(100);
+    EXPECT_FALSE(isInSquad(soonID));
+    EXPECT_TRUE(isInSquad(laterID));
+    EXPECT_TRUE(RunUntil([&] { return !isInSquad(laterID); }, 600));
+    EXPECT_EQ(squad.GetFighters().GetCount(), 2);
+    EXPECT_EQ(squad.GetRealFighterCount(), 2);
+}
+
+TEST_F(SquadTest, ASquadTakesTheFacingOfItsLeadOrthonormalisedEachTimeItTurns)
+{
+    Entity& carrier = CreateCarrier(0);
+    ISquad& squad = *AddSquad(carrier, combatType, 1).GetISquad();
+    Entity& lead = *squad.GetFirstFighter();
+    lead.GetIFighter()->SetDocked(false);
+    Matrix33 skewed;
+    skewed.right = {1.0f, 0.1f, 0.0f};
+    skewed.up = {0.0f, 1.0f, 0.2f};
+    Matrix33 otherwise = skewed;
+    otherwise.right.z = 0.3f;
+    for (const Matrix33& facing : {skewed, otherwise, skewed, Matrix33()})
+    {
+        lead.GetISpatialModification()->GetModifiableBasis().rotation = facing;
+        squad.UpdateLastKnownBasis();
+        Matrix33 expected = facing;
+        expected.Orthonormalize();
+        EXPECT_EQ(squad.GetLastKnownBasis().rotation, expected) << facing.right.z;
+    }
 }
 
 TEST_F(SquadTest, AnIllusionSquadLosesItsCallerWhenTheCallerLeaves)
