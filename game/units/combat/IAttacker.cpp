@@ -639,49 +639,54 @@ Entity* IAttacker::ChooseBestTarget(const EntityList& candidates, EntityList* in
         for (int band = 0; band < int(std::size(distanceBands)); ++band)
             if (distanceBands[band] >= distance)
             {
-                group[band][armor].PushBack(candidate);
+                std::optional<EntityList>& filed = group[band][armor];
+                if (!filed)
+                    filed.emplace();
+                filed->PushBack(candidate);
                 break;
             }
     }
 
+    // The weapons that the attack type comes from stay as they are while the candidates are weighed.
+    const AttackType attack = GetPrimaryAttackType();
     const bool strikeCraftFirst = IsAntiFighterAttacker(owner);
     if (strikeCraftFirst)
-        if (Entity* pick = PickFromGroup(strikeCraft, false))
+        if (Entity* pick = PickFromGroup(strikeCraft, attack, false))
             return pick;
-    if (Entity* pick = PickFromGroup(combatRelevant, definition.prefersToFocusFire))
+    if (Entity* pick = PickFromGroup(combatRelevant, attack, definition.prefersToFocusFire))
         return pick;
-    if (Entity* pick = PickFromGroup(other, definition.prefersToFocusFire))
+    if (Entity* pick = PickFromGroup(other, attack, definition.prefersToFocusFire))
         return pick;
-    return strikeCraftFirst ? nullptr : PickFromGroup(strikeCraft, false);
+    return strikeCraftFirst ? nullptr : PickFromGroup(strikeCraft, attack, false);
 }
 
-Entity* IAttacker::PickFromGroup(CandidateGroup& group, bool focusFire)
+Entity* IAttacker::PickFromGroup(CandidateGroup& group, AttackType attack, bool focusFire)
 {
     for (TargetsByArmorType& band : group)
-        if (Entity* pick = ChooseFromBand(band, focusFire))
+        if (Entity* pick = ChooseFromBand(band, attack, focusFire))
             return pick;
     return nullptr;
 }
 
-Entity* IAttacker::ChooseFromBand(TargetsByArmorType& band, bool focusFire)
+Entity* IAttacker::ChooseFromBand(TargetsByArmorType& band, AttackType attack, bool focusFire)
 {
-    const AttackType attack = GetPrimaryAttackType();
     if (!IsValid(attack))
         return nullptr;
 
+    // A list is there only once a candidate is filed in it.
     const auto& sorted = GameplayConstantsSystem::Get().damageData.sortedArmorTypes[attack];
     Entity* pick = nullptr;
     for (ArmorType armor : sorted)
-        if (!band[armor].IsEmpty())
+        if (band[armor])
         {
-            pick = PickTargetFromList(band[armor], focusFire);
+            pick = PickTargetFromList(*band[armor], focusFire);
             break;
         }
     if (!pick)
         for (ArmorType armor : EnumValues<ArmorType>())
-            if (!band[armor].IsEmpty())
+            if (band[armor])
             {
-                pick = PickTargetFromList(band[armor], focusFire);
+                pick = PickTargetFromList(*band[armor], focusFire);
                 break;
             }
 

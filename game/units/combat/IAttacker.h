@@ -30,8 +30,8 @@ struct IAttackerDefinition;
 class IAttacker
 {
 public:
-    /// Candidates of one distance band, by armor type.
-    using TargetsByArmorType = EnumArray<ArmorType, EntityList>;
+    /// Candidates of one distance band, by armor type; a list is made for the first candidate of its armor.
+    using TargetsByArmorType = EnumArray<ArmorType, std::optional<EntityList>>;
 
     /// A target that cannot move to attack starts with no automatic attack range.
     IAttacker(Entity& owner, const IAttackerDefinition& definition, bool canMoveToAttack);
@@ -172,8 +172,8 @@ private:
     bool CanBankAim(int bank, Entity& target) const;
     void ApplyBankTargetsToWeapons();
     void DropInvalidTauntTarget();
-    Entity* PickFromGroup(CandidateGroup& group, bool focusFire);
-    Entity* ChooseFromBand(TargetsByArmorType& band, bool focusFire);
+    Entity* PickFromGroup(CandidateGroup& group, AttackType attack, bool focusFire);
+    Entity* ChooseFromBand(TargetsByArmorType& band, AttackType attack, bool focusFire);
     Entity* PickTargetFromList(const EntityList& list, bool focusFire);
 
     Entity& owner;
