@@ -24,7 +24,7 @@ public:
 
     // IAttacker
     void UpdateAITarget(EntityList* candidates) override { ChooseAITarget(candidates); }
-    AttackType GetPrimaryAttackType() const override { return definition.weaponOwner.GetMainAttackType(); }
+    AttackType GetPrimaryAttackType() const override { return definition.weaponOwner.mainAttackType; }
     bool CanUseSecondaryTargets() const override { return false; }
 
     // IRelease: the weapons leave with the module.

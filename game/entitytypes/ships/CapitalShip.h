@@ -41,7 +41,7 @@ public:
     void OnDeath(Entity* killer) override;
     float GetCooldownMultiplier() const override;
     float GetDamageMultiplier() const override;
-    AttackType GetPrimaryAttackType() const override { return definition.weaponOwner.GetMainAttackType(); }
+    AttackType GetPrimaryAttackType() const override { return definition.weaponOwner.mainAttackType; }
     int GetMaxNameLength() const override { return maxNameLength; }
     StringView GetScuttleName() const override { return GetName(); }
     float GetScuttleTime() const override;

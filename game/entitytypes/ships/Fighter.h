@@ -73,7 +73,7 @@ public:
 
     // IAttacker: a fighter takes up its squad's target.
     void UpdateAITarget(EntityList*) override { AdoptSquadTarget(); }
-    AttackType GetPrimaryAttackType() const override { return definition.weaponOwner.GetMainAttackType(); }
+    AttackType GetPrimaryAttackType() const override { return definition.weaponOwner.mainAttackType; }
     bool CanUseSecondaryTargets() const override { return false; }
 
     // IDamage

@@ -150,7 +150,7 @@ void Frigate::OnDeath(Entity* killer)
 
 AttackType Frigate::GetPrimaryAttackType() const
 {
-    return definition.GetWeaponOwner(weaponLevel).GetMainAttackType();
+    return definition.GetWeaponOwner(weaponLevel).mainAttackType;
 }
 
 bool Frigate::IsGroupedWith(Entity& other) const

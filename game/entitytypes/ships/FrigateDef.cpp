@@ -70,6 +70,8 @@ IWeaponOwnerDefinition FrigateDef::MakeWeaponOwner(int level) const
             bankDamage *= weaponDamageMult.GetValue(level);
         weapon.cooldownTime *= weaponCooldownMult.GetValue(level);
     }
+    // The scaled damage decides the level's main attack type: a level that deals none has none.
+    owner.mainAttackType = owner.GetMainAttackType();
     return owner;
 }
 

@@ -48,7 +48,7 @@ AttackType Squad::GetPrimaryAttackType() const
     const Entity* prototype = EntitySystem::Get().ResolveDefName(definition.squad.fighterType, GetPlayerIndex());
     if (!prototype || prototype->GetEntityType() != EntityType::Fighter)
         return AttackType::Invalid;
-    return static_cast<const FighterDef&>(prototype->GetDefinition()).weaponOwner.GetMainAttackType();
+    return static_cast<const FighterDef&>(prototype->GetDefinition()).weaponOwner.mainAttackType;
 }
 
 bool Squad::IsGroupedWith(Entity& other) const

@@ -66,6 +66,16 @@ TEST_F(FrigateDefTest, WithoutLevelsNoMultiplierIsUsedOrStored)
     EXPECT_THAT(WriteToText(frigate), testing::HasSubstr("hasWeaponLevels FALSE\nmass "));
 }
 
+TEST_F(FrigateDefTest, ALevelWhoseScaledWeaponsDealNoDamageHasNoMainAttackType)
+{
+    Load("hasWeaponLevels TRUE\n"
+         "weaponDamageMult\nLevel:0 2\nLevel:1 0\nLevel:2 5\n"
+         "weaponCooldownMult\nLevel:0 0.5\nLevel:1 0.25\nLevel:2 0.125\n");
+    EXPECT_NE(frigate.GetWeaponOwner(0).mainAttackType, AttackType::Invalid);
+    EXPECT_EQ(frigate.GetWeaponOwner(1).mainAttackType, AttackType::Invalid);
+    EXPECT_EQ(frigate.GetWeaponOwner(2).mainAttackType, frigate.GetWeaponOwner(0).mainAttackType);
+}
+
 TEST_F(FrigateDefTest, TheWeaponsAreWrittenAsReadEvenWhereScalingLeavesNothingOfThem)
 {
     Load("hasWeaponLevels TRUE\n");

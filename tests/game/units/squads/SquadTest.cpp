@@ -325,6 +325,7 @@ TEST_F(SquadTest, AFightersRecordIsItsSquadsAndASquadIsHitAsItsCraftAre)
     auto& craft = const_cast<FighterDef&>(static_cast<const FighterDef&>(fighter.GetDefinition()));
     for (IWeaponDefinition& weapon : craft.weaponOwner.weapons)
         weapon.damageEnums.attackType = AttackType::AntiVeryHeavy;
+    craft.weaponOwner.mainAttackType = craft.weaponOwner.GetMainAttackType();
     EXPECT_EQ(GetChanceToHitTargetType(squad), Column::Bomber);
     EXPECT_EQ(GetChanceToHitTargetType(fighter), Column::Bomber);
 }
