@@ -20,6 +20,8 @@
 #include "game/units/movement/IHyperspace.h"
 #include "game/units/movement/IShipPhysics.h"
 
+#include <bit>
+
 namespace Velk
 {
 namespace
@@ -168,6 +170,9 @@ PathResult OrbitBodyFindPathCache::RunSearch(EntityList* path, const PathQuery& 
 
     Entity* player = query.GetPlayer();
     const CostFactors factors = GetCostFactors(query, player);
+    KeepLanesFor(query, player, factors);
+    if (IsKnownUnreached(start, goal))
+        return unreached.result;
     ++searchCounter;
     PathSearchNode& startNode = Refresh(start);
     const PathSearchNode& goalNode = Refresh(goal);
@@ -175,7 +180,7 @@ PathResult OrbitBodyFindPathCache::RunSearch(EntityList* path, const PathQuery& 
     if (openSet.GetCapacity() < initialOpenSetCapacity)
         openSet.Reserve(initialOpenSetCapacity);
 
-    startNode.f = GetCost(query, factors, startNode, goalNode, 0.0f);
+    startNode.f = GetEstimate(query, factors, startNode, goalNode);
     PushOpen(startNode);
 
     PathResult result = PathResult::NoPath;
@@ -184,8 +189,7 @@ PathResult OrbitBodyFindPathCache::RunSearch(EntityList* path, const PathQuery& 
         PathSearchNode& node = PopOpen();
         node.open = false;
         node.closed = true;
-        Entity& body = *node.body;
-        if (&body == &goal)
+        if (node.body == &goal)
         {
             if (path)
                 for (const PathSearchNode* step = &node; step != &startNode && step; step = step->parent)
@@ -193,24 +197,29 @@ PathResult OrbitBodyFindPathCache::RunSearch(EntityList* path, const PathQuery& 
             return PathResult::Found;
         }
 
-        neighbours.Clear();
-        CollectNeighbours(query, player, body, neighbours);
-        for (Entity* neighbour : neighbours)
+        for (const PathLane& lane : GetLanes(query, player, factors, node))
         {
-            PathSearchNode& next = Refresh(*neighbour);
-            const PathResult refusal = CheckLane(query, player, body, *neighbour);
+            PathSearchNode& next = RefreshNode(*lane.to);
+            PathResult refusal = lane.refusal;
+            float cost = lane.cost;
+            // Only the goal itself is never refused as hostile.
+            if (refusal == PathResult::Hostile && next.body == &goal)
+            {
+                refusal = CheckLane(query, player, *node.body, goal, &goal);
+                cost = refusal == PathResult::Found ? GetCost(query, factors, node, next, 1.0f) : 0.0f;
+            }
             if (refusal != PathResult::Found)
             {
                 result = Max(result, refusal);
                 continue;
             }
-            const float g = float(double(node.g) + GetCost(query, factors, node, next, 1.0f));
+            const float g = float(double(node.g) + cost);
             if ((next.open || next.closed) && next.g <= g)
                 continue;
             next.g = g;
             next.closed = false;
             next.parent = &node;
-            next.f = float(double(g) + GetCost(query, factors, next, goalNode, 0.0f));
+            next.f = float(double(g) + GetEstimate(query, factors, next, goalNode));
             if (next.open)
             {
                 for (int index = 0; index < openSet.GetCount(); ++index)
@@ -227,7 +236,20 @@ PathResult OrbitBodyFindPathCache::RunSearch(EntityList* path, const PathQuery& 
             }
         }
     }
+    KeepUnreached(query, player, factors, startNode, result);
     return result;
+}
+
+OrbitBodyFindPathCache::Batch::Batch(OrbitBodyFindPathCache& cache) : cache(cache)
+{
+    // The first search of a batch weighs its lanes afresh.
+    if (cache.batchDepth++ == 0)
+        cache.hasLaneRules = false;
+}
+
+OrbitBodyFindPathCache::Batch::~Batch()
+{
+    --cache.batchDepth;
 }
 
 int OrbitBodyFindPathCache::CountFewestJumps(const PathQuery& query, const EntityList& starts, const EntityList& goals)
@@ -257,7 +279,7 @@ int OrbitBodyFindPathCache::CountFewestJumps(const PathQuery& query, const Entit
         for (Entity* neighbour : neighbours)
         {
             PathSearchNode& next = Refresh(*neighbour);
-            if (next.open || CheckLane(query, player, *node.body, *neighbour) != PathResult::Found)
+            if (next.open || CheckLane(query, player, *node.body, *neighbour, query.goal) != PathResult::Found)
                 continue;
             next.open = true;
             next.g = node.g + 1.0f;
@@ -271,10 +293,124 @@ PathSearchNode& OrbitBodyFindPathCache::Refresh(Entity& body)
 {
     IOrbitBody& orbitBody = *body.GetIOrbitBody();
     PathSearchNode& node = orbitBody.GetPathSearchNode();
-    if (node.search != searchCounter)
-        node = {&body, &orbitBody, &body.GetISpatial()->GetBasis().position, searchCounter, nullptr, 0.0f, 0.0f, false,
-                false, false};
+    node.body = &body;
+    node.orbitBody = &orbitBody;
+    node.position = &body.GetISpatial()->GetBasis().position;
+    return RefreshNode(node);
+}
+
+PathSearchNode& OrbitBodyFindPathCache::RefreshNode(PathSearchNode& node) const
+{
+    if (node.search == searchCounter)
+        return node;
+    node.search = searchCounter;
+    node.parent = nullptr;
+    node.g = 0.0f;
+    node.f = 0.0f;
+    node.hasEstimate = false;
+    node.open = false;
+    node.closed = false;
+    node.isGoal = false;
     return node;
+}
+
+void OrbitBodyFindPathCache::KeepLanesFor(const PathQuery& query, Entity* player, const CostFactors& factors)
+{
+    const LaneRules rules = {player,
+                             query.cost,
+                             query.usePhaseGates,
+                             query.useWormholes,
+                             query.requireExplored,
+                             query.requireGalaxyTravel,
+                             query.avoidHostile,
+                             query.tradePortPlanetsOnly,
+                             std::bit_cast<std::uint32_t>(factors.laneSpeed),
+                             std::bit_cast<std::uint32_t>(factors.gateSpeed),
+                             std::bit_cast<std::uint32_t>(factors.shipSpeed)};
+    if (batchDepth == 0 || (hasLaneRules && rules == laneRules))
+        return;
+    laneRules = rules;
+    hasLaneRules = true;
+    ++batchStamp;
+    batchLanes.Clear();
+}
+
+std::span<const PathLane> OrbitBodyFindPathCache::GetLanes(const PathQuery& query, Entity* player,
+                                                           const CostFactors& factors, PathSearchNode& node)
+{
+    if (batchDepth == 0)
+    {
+        lanesHere.Clear();
+        CollectLanes(query, player, factors, node, lanesHere);
+        return {lanesHere.begin(), lanesHere.end()};
+    }
+    if (node.lanesStamp != batchStamp)
+    {
+        node.lanesStamp = batchStamp;
+        node.firstLane = batchLanes.GetCount();
+        CollectLanes(query, player, factors, node, batchLanes);
+        node.laneCount = batchLanes.GetCount() - node.firstLane;
+    }
+    return {batchLanes.begin() + node.firstLane, std::size_t(node.laneCount)};
+}
+
+void OrbitBodyFindPathCache::CollectLanes(const PathQuery& query, Entity* player, const CostFactors& factors,
+                                          PathSearchNode& node, DynamicVector<PathLane>& out)
+{
+    neighbours.Clear();
+    CollectNeighbours(query, player, *node.body, neighbours);
+    for (Entity* neighbour : neighbours)
+    {
+        PathSearchNode& next = Refresh(*neighbour);
+        // Every lane is judged as if no goal were in view: the goal's own exemption is the search's to apply.
+        const PathResult refusal = CheckLane(query, player, *node.body, *neighbour, nullptr);
+        const float cost = refusal == PathResult::Found ? GetCost(query, factors, node, next, 1.0f) : 0.0f;
+        out.PushBack({&next, refusal, cost});
+    }
+}
+
+float OrbitBodyFindPathCache::GetEstimate(const PathQuery& query, const CostFactors& factors, PathSearchNode& node,
+                                          const PathSearchNode& goal) const
+{
+    if (!node.hasEstimate)
+    {
+        node.estimate = GetCost(query, factors, node, goal, 0.0f);
+        node.hasEstimate = true;
+    }
+    return node.estimate;
+}
+
+bool OrbitBodyFindPathCache::IsKnownUnreached(const Entity& start, Entity& goal) const
+{
+    if (batchDepth == 0 || unreached.start != &start || unreached.batch != batchStamp)
+        return false;
+    const PathSearchNode& node = goal.GetIOrbitBody()->GetPathSearchNode();
+    return node.reachStamp != unreached.flood && node.hostileStamp != unreached.flood;
+}
+
+void OrbitBodyFindPathCache::KeepUnreached(const PathQuery& query, Entity* player, const CostFactors& factors,
+                                           PathSearchNode& start, PathResult result)
+{
+    if (batchDepth == 0)
+        return;
+    // A search without a way has weighed every lane out of every body that the start reaches, and a goal beyond
+    // them is refused by the same lanes for the same reasons, so it gets the same answer; but a goal behind a lane
+    // refused only as hostile is reached through it, the goal being exempt.
+    unreached = {start.body, batchStamp, ++floodStamp, result};
+    openSet.Clear();
+    start.reachStamp = floodStamp;
+    openSet.PushBack(&start);
+    for (int head = 0; head < openSet.GetCount(); ++head)
+        for (const PathLane& lane : GetLanes(query, player, factors, *openSet[head]))
+        {
+            if (lane.refusal == PathResult::Hostile)
+                lane.to->hostileStamp = floodStamp;
+            if (lane.refusal != PathResult::Found || lane.to->reachStamp == floodStamp)
+                continue;
+            lane.to->reachStamp = floodStamp;
+            openSet.PushBack(lane.to);
+        }
+    openSet.Clear();
 }
 
 OrbitBodyFindPathCache::CostFactors OrbitBodyFindPathCache::GetCostFactors(const PathQuery& query, Entity* player) const
@@ -327,7 +463,8 @@ float OrbitBodyFindPathCache::GetCost(const PathQuery& query, const CostFactors&
     return float(travel + exitRadii / factors.shipSpeed);
 }
 
-PathResult OrbitBodyFindPathCache::CheckLane(const PathQuery& query, Entity* player, Entity& from, Entity& to) const
+PathResult OrbitBodyFindPathCache::CheckLane(const PathQuery& query, Entity* player, Entity& from, Entity& to,
+                                             const Entity* goal) const
 {
     const int playerIndex = PlayerIndexOf(player);
     // A query without a player skips the tests that need one.
@@ -340,7 +477,7 @@ PathResult OrbitBodyFindPathCache::CheckLane(const PathQuery& query, Entity* pla
     if (query.requireGalaxyTravel && from.GetIStar() && to.GetIStar() &&
         !players.GetResearchBoolModifier(playerIndex, ResearchBoolModifierType::AllowGalaxyTravel))
         return PathResult::NoGalaxyTravel;
-    if (query.avoidHostile && &from != &to && &to != query.goal)
+    if (query.avoidHostile && &from != &to && &to != goal)
         if (const PlayerOrbitBodyInfo* info = KnowledgeOf(to, playerIndex))
         {
             const int seenOwner = info->lastDetectedPlayerOwnerIndex;

@@ -3,6 +3,7 @@
 #include "game/entity/Entity.h"
 #include "game/entity/IChild.h"
 #include "game/galaxy/Galaxy.h"
+#include "game/galaxy/OrbitBodyFindPathCache.h"
 #include "game/galaxy/systems/PlayerSystem.h"
 #include "game/planets/IOrbitBody.h"
 #include "game/planets/IPlanet.h"
@@ -159,6 +160,8 @@ void PlayerAI::PlanMissions(MissionKind kind)
 
 void PlayerAI::CollectValidTargets(EntityList& out, const EntityList& candidates, MissionKind kind) const
 {
+    // Judging a target changes nothing that a path search reads, so the searches for its reach share one batch.
+    const OrbitBodyFindPathCache::Batch batch(GetGalaxy()->GetPathCache());
     for (Entity* candidate : candidates)
         if (IsAttackMissionTargetValid(candidate, player, kind))
             out.PushBack(candidate);

@@ -125,6 +125,8 @@ Entity* PlayerAI::FindNearestOwnedPlanet(Entity& target, EntityList* path, bool 
     query.avoidHostile = avoidHostile;
     query.SetRestrictedByPlayer();
 
+    // Weighing the paths changes nothing that a search reads, so the searches share one batch.
+    const OrbitBodyFindPathCache::Batch batch(galaxy->GetPathCache());
     Entity* nearest = nullptr;
     int shortest = 0;
     for (Entity* owned : GetPlayer().GetOwnedPlanets())
@@ -210,6 +212,8 @@ void CollectExploreTargets(Entity& ship, EntityList& out, bool needPath, bool ig
     if (ownerIndex == -1 || !galaxy)
         return;
     IMove* move = ship.GetIMove();
+    // Asking for a path changes nothing that a search reads, so the searches from the ship's body share one batch.
+    const OrbitBodyFindPathCache::Batch batch(galaxy->GetPathCache());
     for (Entity* body : galaxy->GetOrbitSystem().GetOrbitBodies())
     {
         const PlayerOrbitBodyInfo* knowledge = FindPlayerOrbitBodyInfo(body, ownerIndex);

@@ -21,6 +21,7 @@ void PlayerTradeNetwork::RecalculateLongestPath()
         return;
     longestPath.Clear();
     const EntityList& planets = owner.GetIPlayer()->GetOwnedTradePortPlanets();
+    const OrbitBodyFindPathCache::Batch batch(galaxy->GetPathCache());
     for (Entity* start : planets)
         FindLongerPathsFrom(*start, planets);
 }

@@ -130,6 +130,25 @@ TEST_F(TwoWaysTest, TravelTimeWeighsTheExitsByTheShipsSpeedOrByTheComputerPlayer
     physics = kept;
 }
 
+TEST_F(TwoWaysTest, ABatchWeighsTheLanesForEachShipsSpeed)
+{
+    GetAI(0).InitializeForNewGame();
+    Entity& ship = CreateShip(frigateName, 0, {});
+    auto& physics = const_cast<IShipPhysicsDefinition&>(ship.GetIShipPhysics()->GetShipPhysicsDefinition());
+    const IShipPhysicsDefinition kept = physics;
+    physics.maxSpeedLinear = 10.0f;
+    PathQuery query = Between(start, goal);
+    {
+        const OrbitBodyFindPathCache::Batch batch(GetGalaxy().GetPathCache());
+        EXPECT_EQ(Find(query, path), PathResult::Found);
+        EXPECT_THAT(path, ElementsAre(&near1, &near2, &goal)) << "the computer players' average speed";
+        query.ship = &ship;
+        EXPECT_EQ(Find(query, path), PathResult::Found);
+        EXPECT_THAT(path, ElementsAre(&far, &goal)) << "a ship of 10 units a second";
+    }
+    physics = kept;
+}
+
 TEST_F(PathSearchTest, WithoutAPathTheWeightiestRefusalIsTheAnswer)
 {
     Entity& home = CreateBody("StarYellow", {});
@@ -240,6 +259,71 @@ TEST_F(PathSearchTest, AHostileBodyIsAvoidedUnlessItIsTheGoalOrTheQueryMayRetry)
     GetKnowledge(hostile, 0).lastDetectedFleetInfoOfEnemyEntities.Clear();
     query.retryWithoutAvoidance = false;
     EXPECT_EQ(Find(query, path), PathResult::Found);
+}
+
+/// From the start one way leads through a planet of player 1, seen armed, to the planet beyond; another leads into
+/// unexplored space, where a lane between two unexplored planets is refused. Every goal asked within a batch, in an
+/// order that has the batch answer most of them from a search that found no way, gets the answer that a search of
+/// its own gives, worked out by hand.
+TEST_F(PathSearchTest, ABatchAnswersEveryGoalAsASearchOfItsOwnWould)
+{
+    Entity& start = CreateBody("PlanetTerran", {});
+    Entity& near = CreateBody("PlanetTerran", {100000.0f, 0.0f, 0.0f});
+    Entity& hostile = CreateBody("PlanetTerran", {200000.0f, 0.0f, 0.0f});
+    Entity& beyond = CreateBody("PlanetTerran", {300000.0f, 0.0f, 0.0f});
+    Entity& unknown1 = CreateBody("PlanetTerran", {0.0f, 100000.0f, 0.0f}, false);
+    Entity& unknown2 = CreateBody("PlanetTerran", {0.0f, 200000.0f, 0.0f}, false);
+    Connect(start, near);
+    Connect(near, hostile);
+    Connect(hostile, beyond);
+    Connect(start, unknown1);
+    Connect(unknown1, unknown2);
+    SetPlanetOwner(hostile, 1);
+    GetKnowledge(hostile, 0).lastDetectedFleetInfoOfEnemyEntities.dps[AttackType::AntiLight] = 10.0f;
+
+    const struct
+    {
+        Entity* goal;
+        PathResult expected;
+        std::vector<Entity*> path;
+    } cases[] = {
+        {&beyond, PathResult::Hostile, {}},
+        {&hostile, PathResult::Found, {&near, &hostile}}, // the goal behind a lane refused only as hostile
+        {&unknown2, PathResult::Hostile, {}},             // the weightiest refusal on the way, not the goal's own
+        {&near, PathResult::Found, {&near}},
+        {&unknown1, PathResult::Found, {&unknown1}},
+    };
+    PathQuery query = Between(start, beyond);
+    query.avoidHostile = true;
+    for (const auto& c : cases)
+    {
+        query.goal = c.goal;
+        EXPECT_EQ(Find(query, path), c.expected) << "alone, to " << c.goal->GetID();
+        EXPECT_EQ(path, c.path);
+    }
+    const OrbitBodyFindPathCache::Batch batch(GetGalaxy().GetPathCache());
+    for (const auto& c : cases)
+    {
+        query.goal = c.goal;
+        EXPECT_EQ(Find(query, path), c.expected) << "in the batch, to " << c.goal->GetID();
+        EXPECT_EQ(path, c.path);
+    }
+}
+
+TEST_F(PathSearchTest, ABatchWeighsItsLanesAfreshAfterAnEarlierOneEnds)
+{
+    Entity& start = CreateBody("PlanetTerran", {});
+    Entity& goal = CreateBody("PlanetTerran", {100000.0f, 0.0f, 0.0f});
+    Connect(start, goal);
+    OrbitBodyFindPathCache& cache = GetGalaxy().GetPathCache();
+    PathQuery query = Between(start, goal);
+    {
+        const OrbitBodyFindPathCache::Batch batch(cache);
+        EXPECT_EQ(Find(query, path), PathResult::Found);
+    }
+    goal.GetIOrbitBody()->SetAvailableHyperspaceNode(false);
+    const OrbitBodyFindPathCache::Batch batch(cache);
+    EXPECT_EQ(Find(query, path), PathResult::NoPath) << "a new batch";
 }
 
 TEST_F(PathSearchTest, AShipThatCannotMoveOrJumpIsRefusedUnlessItIsAlreadyThere)
