@@ -37,6 +37,7 @@
 #include "game/units/weapons/IWeaponOwnerDefinition.h"
 #include "game/units/weapons/records/WeaponBank.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Velk
@@ -514,6 +515,9 @@ void IAttacker::DrawAutoAttackArea(const DebugFigureView& view) const
 void IAttacker::RemoveTargetReferences(Entity& entity)
 {
     const bool self = &entity == &owner;
+    // Most attackers are told of every entity that changes hands, and hold none of them.
+    if (!self && !RefersTo(entity))
+        return;
     if (self || userTarget == &entity)
         ClearUserTarget();
     for (Entity*& bankTarget : bankTargets)
@@ -526,6 +530,12 @@ void IAttacker::RemoveTargetReferences(Entity& entity)
         tauntTarget = nullptr;
     if (forgetsChoice)
         PropagateAITargetToFighters();
+}
+
+bool IAttacker::RefersTo(const Entity& entity) const
+{
+    return userTarget == &entity || aiTarget == &entity || tauntTarget == &entity ||
+           std::ranges::find(bankTargets, &entity) != bankTargets.end();
 }
 
 void IAttacker::DropNonEnemyTargets()

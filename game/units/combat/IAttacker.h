@@ -170,6 +170,7 @@ private:
     bool AssignCurrentTargetToBanks(Entity& target);
     void FillEmptyBanks(const EntityList& candidates);
     bool CanBankAim(int bank, Entity& target) const;
+    bool RefersTo(const Entity& entity) const;
     void ApplyBankTargetsToWeapons();
     void DropInvalidTauntTarget();
     Entity* PickFromGroup(CandidateGroup& group, AttackType attack, bool focusFire);

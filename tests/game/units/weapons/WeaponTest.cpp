@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <functional>
 #include <vector>
 
 namespace Velk
@@ -340,6 +341,45 @@ TEST_F(WeaponTest, EachBankAimsAtWhatItCanAndNoneFiresWhileTheCurrentTargetIsOut
     shooter.AssignBankTargets(candidates);
     EXPECT_EQ(shooter.GetBankTarget(int(Right)), nullptr);
     EXPECT_EQ(WeaponOf(shooter).GetLastFireTime(Right), lastSalvo) << "no bank aims astern, so nothing fires";
+}
+
+TEST_F(WeaponTest, AnEntityIsForgottenByAnAttackerThatHoldsItAsAnyOfItsTargetsAndByNoOther)
+{
+    IWeaponDefinition gun = MakeGun(10.0f, 5.0f, 5000.0f);
+    gun.damagePerBank[Right] = 10.0f;
+    TestCombatant& shooter = Gunship(Arm({gun}), 1);
+    TestCombatant& ahead = Ship("FrigatePhaseHeavy", 2);
+    ahead.PlaceAt(0.0f, 2000.0f);
+    TestCombatant& starboard = Ship("FrigatePhaseHeavy", 2, 2000.0f);
+    TestCombatant& elsewhere = Ship("FrigatePhaseHeavy", 2, -2000.0f);
+    EntityList candidates;
+    candidates.PushBack(&starboard);
+    shooter.SetUserTarget(&ahead);
+    shooter.AssignBankTargets(candidates);
+    ASSERT_EQ(shooter.GetBankTarget(int(Right)), &starboard);
+
+    shooter.RemoveTargetReferences(elsewhere);
+    EXPECT_EQ(shooter.GetBankTarget(int(Right)), &starboard);
+    shooter.RemoveTargetReferences(starboard);
+    EXPECT_EQ(shooter.GetBankTarget(int(Right)), nullptr) << "held by a bank alone";
+    EXPECT_EQ(shooter.GetUserTarget(), &ahead);
+
+    const auto holds = [&](IAttacker& attacker) { return attacker.GetCurrentTarget() == &elsewhere; };
+    const std::function<void(IAttacker&)> ways[] = {
+        [&](IAttacker& attacker) { attacker.SetUserTarget(&elsewhere); },
+        [&](IAttacker& attacker) { attacker.SetAITarget(&elsewhere); },
+        [&](IAttacker& attacker) { attacker.SetTauntTarget(&elsewhere); },
+    };
+    for (const auto& take : ways)
+    {
+        shooter.SetUserTarget(nullptr);
+        take(shooter);
+        ASSERT_TRUE(holds(shooter));
+        shooter.RemoveTargetReferences(starboard);
+        EXPECT_TRUE(holds(shooter));
+        shooter.RemoveTargetReferences(elsewhere);
+        EXPECT_FALSE(holds(shooter));
+    }
 }
 
 TEST_F(WeaponTest, OfTwoEnemiesTheNearerInRangeIsChosen)
