@@ -23,7 +23,9 @@ IRender::IRender(Entity& owner, const IRenderDefinition& definition, int periodT
 
 const GalaxyBasis& IRender::GetSpatialBasis() const
 {
-    return owner.GetISpatial()->GetBasis();
+    if (!spatial)
+        spatial = owner.GetISpatial();
+    return spatial->GetBasis();
 }
 
 void IRender::SnapToSpatialBasis()
@@ -34,9 +36,13 @@ void IRender::SnapToSpatialBasis()
 
 void IRender::UpdateInterpolation(int tick)
 {
-    if (tick % periodTicks != 0)
-        return;
+    if (tick % periodTicks == 0)
+        UpdateInterpolationAtBoundary(tick);
+}
 
+void IRender::UpdateInterpolationAtBoundary(int tick)
+{
+    assert(tick % periodTicks == 0);
     if (startTick < tick)
     {
         startTick = tick;

@@ -11,6 +11,7 @@ namespace Velk
 
 class Entity;
 class GalaxyViewCamera;
+class ISpatial;
 struct IRenderDefinition;
 
 /// The entity's side of drawing. The simulation moves in whole ticks while the view draws every frame, so the part
@@ -51,6 +52,8 @@ public:
 
     /// Once per tick: at each period boundary the last snapshot becomes the start and the current basis the end.
     void UpdateInterpolation(int tick);
+    /// The same for a tick known to lie on a boundary of the entity's period.
+    void UpdateInterpolationAtBoundary(int tick);
 
     /// How far the current frame lies between the two snapshots, from 0 to 1. `secondsIntoTick` is the game time
     /// since the current tick began.
@@ -86,6 +89,8 @@ private:
     int startTick = 0;
     int periodTicks = fastPeriodTicks;
     std::array<RenderVisibility, cameraCount> visibility;
+    /// The owner's spatial part, found on first use: an entity's parts are those of its class.
+    mutable const ISpatial* spatial = nullptr;
 };
 
 } // namespace Velk

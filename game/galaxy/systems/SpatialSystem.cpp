@@ -44,10 +44,10 @@ void SpatialSystem::Update(int tick)
 {
     if (tick % IRender::fastPeriodTicks == 0)
         for (IRender* render : fastRenders)
-            render->UpdateInterpolation(tick);
+            render->UpdateInterpolationAtBoundary(tick);
     if (tick % IRender::slowPeriodTicks == 0)
         for (IRender* render : slowRenders)
-            render->UpdateInterpolation(tick);
+            render->UpdateInterpolationAtBoundary(tick);
 }
 
 DynamicVector<IRender*>& SpatialSystem::GetRendersOfPeriod(const IRender& render)
