@@ -293,6 +293,8 @@ PathSearchNode& OrbitBodyFindPathCache::Refresh(Entity& body)
 {
     IOrbitBody& orbitBody = *body.GetIOrbitBody();
     PathSearchNode& node = orbitBody.GetPathSearchNode();
+    if (node.search == searchCounter)
+        return node;
     node.body = &body;
     node.orbitBody = &orbitBody;
     node.position = &body.GetISpatial()->GetBasis().position;
@@ -316,6 +318,8 @@ PathSearchNode& OrbitBodyFindPathCache::RefreshNode(PathSearchNode& node) const
 
 void OrbitBodyFindPathCache::KeepLanesFor(const PathQuery& query, Entity* player, const CostFactors& factors)
 {
+    if (batchDepth == 0)
+        return;
     const LaneRules rules = {player,
                              query.cost,
                              query.usePhaseGates,
@@ -327,7 +331,7 @@ void OrbitBodyFindPathCache::KeepLanesFor(const PathQuery& query, Entity* player
                              std::bit_cast<std::uint32_t>(factors.laneSpeed),
                              std::bit_cast<std::uint32_t>(factors.gateSpeed),
                              std::bit_cast<std::uint32_t>(factors.shipSpeed)};
-    if (batchDepth == 0 || (hasLaneRules && rules == laneRules))
+    if (hasLaneRules && rules == laneRules)
         return;
     laneRules = rules;
     hasLaneRules = true;
