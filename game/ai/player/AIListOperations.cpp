@@ -1,5 +1,6 @@
 #include "game/ai/player/AIListOperations.h"
 
+#include "engine/foundation/containers/List.h"
 #include "engine/foundation/math/RandomStream.h"
 #include "game/ai/player/PlayerAI.h"
 #include "game/entity/Entity.h"
@@ -17,6 +18,16 @@ namespace
 {
 
 constexpr int styleCount = 5;
+
+/// An entity with its distance from the reference of a sort.
+struct RankedEntity
+{
+    float distance = 0.0f;
+    Entity* entity = nullptr;
+};
+
+/// Room for the orbit bodies of a large galaxy at once; a longer list takes the rest from the heap.
+using RankedEntityList = PooledList<RankedEntity, 1024>;
 
 template<class Items>
 Items Permute(RandomStream& stream, const Items& items)
@@ -92,9 +103,15 @@ void SortTargetsForPlanning(EntityList& targets, int playerIndex, MissionAttackT
 
 void SortEntitiesByDistance(EntityList& entities, Entity& reference)
 {
-    entities.Sort([&](Entity* a, Entity* b) {
-        return GetDistanceBetweenEntities(true, reference, *a) < GetDistanceBetweenEntities(true, reference, *b);
-    });
+    // Each distance is worked out once, not at each comparison: the merge sort makes the same comparisons of the same
+    // values, and so gives the same order.
+    RankedEntityList ranked;
+    for (Entity* entity : entities)
+        ranked.PushBack({GetDistanceBetweenEntities(true, reference, *entity), entity});
+    ranked.Sort([](const RankedEntity& a, const RankedEntity& b) { return a.distance < b.distance; });
+    auto sorted = ranked.begin();
+    for (Entity*& entity : entities)
+        entity = (sorted++)->entity;
 }
 
 int WrapStyleIndex(int a, int b)
