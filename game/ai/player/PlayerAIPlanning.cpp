@@ -75,8 +75,7 @@ bool IsAtHomeStage(Entity& planet)
 bool IsOwnedByRaider(Entity& entity)
 {
     Galaxy* galaxy = entity.GetGalaxy();
-    Entity* raider = galaxy ? galaxy->GetPlayerSystem().FindRaidingPlayer() : nullptr;
-    return raider && GetOwnerPlayer(&entity) == raider;
+    return galaxy && galaxy->GetPlayerSystem().IsRaidingPlayer(GetOwnerPlayer(&entity));
 }
 
 } // namespace

@@ -275,6 +275,13 @@ Entity* PlayerSystem::FindRaidingPlayer() const
     return nullptr;
 }
 
+bool PlayerSystem::IsRaidingPlayer(Entity* player) const
+{
+    // The player's own flag first, so that the players are searched only for a raider.
+    const IPlayer* part = player ? player->GetIPlayer() : nullptr;
+    return part && part->GetAI().IsPirateRaider() && FindRaidingPlayer() == player;
+}
+
 Entity* PlayerSystem::FindInsurgentPlayer() const
 {
     for (Entity* player : allPlayers)

@@ -122,6 +122,8 @@ public:
     /// The factions whose computer player raids, and rebels; null for none.
     Entity* FindRaidingPlayer() const;
     Entity* FindInsurgentPlayer() const;
+    /// Whether the player is the one that FindRaidingPlayer finds.
+    bool IsRaidingPlayer(Entity* player) const;
     bool IsPirateRaider(int playerIndex) const override;
     bool IsUnitAIControlActive(int playerIndex) const override;
 

@@ -34,8 +34,7 @@ const IMissionAttackPlanet* AsAttackMissionByType(Entity* mission)
 bool IsOwnedByRaider(Entity* entity)
 {
     Galaxy* galaxy = entity ? entity->GetGalaxy() : nullptr;
-    Entity* raider = galaxy ? galaxy->GetPlayerSystem().FindRaidingPlayer() : nullptr;
-    return raider && GetOwnerPlayer(entity) == raider;
+    return galaxy && galaxy->GetPlayerSystem().IsRaidingPlayer(GetOwnerPlayer(entity));
 }
 
 /// Over the planet's module list, which keeps a dying module until it is gone.

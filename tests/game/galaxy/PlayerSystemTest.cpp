@@ -1,6 +1,7 @@
 #include "engine/foundation/files/FilePath.h"
 #include "engine/services/Directories.h"
 #include "engine/services/Settings.h"
+#include "game/ai/player/PlayerAI.h"
 #include "game/entity/Entity.h"
 #include "game/entity/EntitySystem.h"
 #include "game/entity/EntitySystemHelpers.h"
@@ -127,6 +128,20 @@ TEST_F(PlayerSystemTest, PlayersAreListedByIndexAndFoundFromWhatTheyOwn)
     SetOwner(unowned, 5);
     EXPECT_TRUE(IsOwnedByActivePlayer(&unowned));
     EXPECT_FALSE(IsOwnedByActivePlayer(&owned));
+}
+
+TEST_F(PlayerSystemTest, TheRaidingPlayerIsTheFirstWhoseComputerRaids)
+{
+    AddPlayers(2);
+    EXPECT_EQ(GetPlayers().FindRaidingPlayer(), nullptr);
+    EXPECT_FALSE(GetPlayers().IsRaidingPlayer(nullptr));
+
+    GetPlayer(11).GetAI().SetPirateRaider(true);
+    GetPlayer(10).GetAI().SetPirateRaider(true);
+    EXPECT_EQ(GetPlayers().FindRaidingPlayer(), GetPlayers().FindPlayer(10));
+    EXPECT_TRUE(GetPlayers().IsRaidingPlayer(GetPlayers().FindPlayer(10)));
+    EXPECT_FALSE(GetPlayers().IsRaidingPlayer(GetPlayers().FindPlayer(11))) << "raids too, but is not the one found";
+    EXPECT_FALSE(GetPlayers().IsRaidingPlayer(GetPlayers().FindPlayer(3)));
 }
 
 TEST_F(PlayerSystemTest, OnlyPlayersOfOccupiedSlotsPlayWhileFactionsAlwaysDo)
