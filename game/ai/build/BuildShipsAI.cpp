@@ -332,6 +332,9 @@ void BuildShipsAI::FillFleetForMission(IMission& mission, EntityList& out)
     FleetInfo fleet;
     fleet.AddEntitiesOfList(mission.GetRoster());
 
+    // Gathered when first needed, once: what may be built does not change while the fleet is filled.
+    EntityList candidates;
+    bool isGathered = false;
     for (;;)
     {
         const FleetInfo::HitPoints* lacking = nullptr;
@@ -350,8 +353,9 @@ void BuildShipsAI::FillFleetForMission(IMission& mission, EntityList& out)
         if (!lacking)
             return;
 
-        EntityList candidates;
-        CollectFleetCandidates(candidates);
+        if (!isGathered)
+            CollectFleetCandidates(candidates);
+        isGathered = true;
         if (mustShorten && !CanAnyCandidateShorten(candidates, enemies, *lacking, fleet))
             return;
         Entity* ship = PickFromCandidates(candidates, enemies);
