@@ -172,8 +172,8 @@ void Mission_AttackPlanet::AssignAttackFleet(bool recruit)
         const PlayerOrbitBodyInfo* knowledge = FindKnowledge(body);
         if (!knowledge)
             continue;
-        const EntityList ships = knowledge->ownedCapitalShipsAndFrigates;
-        for (Entity* ship : ships)
+        // Recruiting gives no order and moves no ship, so the body's list stays as it is while it is walked.
+        for (Entity* ship : knowledge->ownedCapitalShipsAndFrigates)
         {
             IMove* move = ship->GetIMove();
             if (!IsAttackCapableShip(*ship, targetIsEnemy, wantScout) ||
