@@ -24,6 +24,9 @@
 #include "game/rules/GameMode.h"
 #include "game/units/movement/IMove.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace Velk
 {
 namespace
@@ -38,12 +41,12 @@ int GetIndexOf(const Entity& player)
     return const_cast<Entity&>(player).GetIPlayer()->GetIndex();
 }
 
-/// The orbit body that the entity is at counts as the player's.
-bool IsAtBodyOwnedBy(Entity& entity, int playerIndex)
+/// The owner of the orbit body that the entity is at; no player's index where it is at none.
+int GetOwnerOfBodyAt(Entity& entity)
 {
     const IChild* child = entity.GetIChild();
     Entity* body = child ? child->GetOrbitBody() : nullptr;
-    return body && GetOwnerPlayerIndex(body) == playerIndex;
+    return body ? GetOwnerPlayerIndex(body) : IPlayer::noIndex;
 }
 
 Entity* GetHyperspaceDestination(Entity& ship)
@@ -109,6 +112,39 @@ void SensorSystem::RefreshVisibleEntities()
     galaxy.GetPipCloudContainerSystem().Update();
 }
 
+void SensorSystem::GatherViewers(bool detectAll)
+{
+    viewers.Clear();
+    partnerIndexes.Clear();
+    for (Entity* player : galaxy.GetEntities(EntityType::Player))
+    {
+        IPlayer& part = *player->GetIPlayer();
+        const PlayerAlliance& alliance = part.GetAlliance();
+        Viewer& viewer = viewers.EmplaceBack();
+        viewer.player = &part;
+        viewer.index = part.GetIndex();
+        viewer.internalBegin = partnerIndexes.GetCount();
+        for (Entity* partner : alliance.GetShareInternalVisionPlayers())
+            partnerIndexes.PushBack(GetIndexOf(*partner));
+        viewer.externalBegin = partnerIndexes.GetCount();
+        for (Entity* partner : alliance.GetShareExternalVisionPlayers())
+            partnerIndexes.PushBack(GetIndexOf(*partner));
+        viewer.partnersEnd = partnerIndexes.GetCount();
+    }
+
+    const PlayerSystem& players = galaxy.GetPlayerSystem();
+    hyperspaceFlags.Resize(detectionFlags.GetCount());
+    for (int index = 0; index < hyperspaceFlags.GetCount(); ++index)
+        hyperspaceFlags[index] =
+            detectAll || players.GetResearchBoolModifier(index, ResearchBoolModifierType::HyperspaceDetectionAnyJumps);
+    for (int slot = 0; slot < normalPlayerCount; ++slot)
+    {
+        isSlotTaken[slot] = slot < detectionFlags.GetCount() && players.GetNormalPlayer(slot);
+        detectsByCulture[slot] = isSlotTaken[slot] && players.GetResearchBoolModifier(
+                                                          slot, ResearchBoolModifierType::PlanetsDetectedByCulture);
+    }
+}
+
 void SensorSystem::DetectAll()
 {
     for (Entity* player : galaxy.GetEntities(EntityType::Player))
@@ -117,12 +153,13 @@ void SensorSystem::DetectAll()
         player->GetIPlayer()->detectedShips.Clear();
     }
     const bool detectAll = DebugSwitches::Get().allEntitiesDetected;
+    GatherViewers(detectAll);
     for (EntityType type : {EntityType::Star, EntityType::Planet})
         for (Entity* body : galaxy.GetEntities(type))
             if (body->GetIOrbitBody())
                 DetectOrbitBody(*body, detectAll);
     for (Entity* ship : galaxy.GetOrbitSystem().GetShipsInHyperspace())
-        DetectShipInHyperspace(*ship, detectAll);
+        DetectShipInHyperspace(*ship);
 }
 
 void SensorSystem::SetOwnerFlag(Entity& entity)
@@ -144,25 +181,16 @@ void SensorSystem::SetFlagsOf(const EntityList& players)
 
 void SensorSystem::DetectOrbitBody(Entity& body, bool detectAll)
 {
-    for (int index = 0; index < detectionFlags.GetCount(); ++index)
-        detectionFlags[index] = detectAll;
+    std::fill(detectionFlags.begin(), detectionFlags.end(), std::uint8_t(detectAll));
     SetOwnerFlag(body);
 
     if (const IPlanet* planet = body.GetIPlanet())
     {
-        const PlayerSystem& players = galaxy.GetPlayerSystem();
-        for (int slot = 0; slot < normalPlayerCount && slot < detectionFlags.GetCount(); ++slot)
-        {
-            if (!players.GetNormalPlayer(slot))
-                continue;
-            const PlanetModules& modules = planet->GetModules();
-            const bool byModules = modules.GetPlayerModuleCount(slot) > 0;
-            const bool byCulture =
-                players.GetResearchBoolModifier(slot, ResearchBoolModifierType::PlanetsDetectedByCulture) &&
-                modules.DoesPlayerHaveFullCultureConnection(slot);
-            if (byModules || byCulture)
+        const PlanetModules& modules = planet->GetModules();
+        for (int slot = 0; slot < normalPlayerCount; ++slot)
+            if (isSlotTaken[slot] && (modules.GetPlayerModuleCount(slot) > 0 ||
+                                      (detectsByCulture[slot] && modules.DoesPlayerHaveFullCultureConnection(slot))))
                 detectionFlags[slot] = true;
-        }
     }
 
     if (const IBuffContainer* buffs = body.GetIBuffContainer())
@@ -175,20 +203,12 @@ void SensorSystem::DetectOrbitBody(Entity& body, bool detectAll)
             SetOwnerFlag(*ship);
         }
 
-    for (Entity* player : galaxy.GetEntities(EntityType::Player))
-    {
-        const int index = GetIndexOf(*player);
-        if (detectionFlags[index] || SharesVision(*player, body))
-            player->GetIPlayer()->detectedOrbitBodies.PushBack(&body);
-    }
+    ListDetectors(body, &PlayerEntities::detectedOrbitBodies);
 }
 
-void SensorSystem::DetectShipInHyperspace(Entity& ship, bool detectAll)
+void SensorSystem::DetectShipInHyperspace(Entity& ship)
 {
-    const PlayerSystem& players = galaxy.GetPlayerSystem();
-    for (int index = 0; index < detectionFlags.GetCount(); ++index)
-        detectionFlags[index] =
-            detectAll || players.GetResearchBoolModifier(index, ResearchBoolModifierType::HyperspaceDetectionAnyJumps);
+    std::copy(hyperspaceFlags.begin(), hyperspaceFlags.end(), detectionFlags.begin());
     SetOwnerFlag(ship);
 
     // A ship whose jump has lost its segment, as a phase-out leaves it, is seen only by what needs no destination.
@@ -206,29 +226,26 @@ void SensorSystem::DetectShipInHyperspace(Entity& ship, bool detectAll)
             }
     }
 
-    for (Entity* player : galaxy.GetEntities(EntityType::Player))
-    {
-        const int index = GetIndexOf(*player);
-        if (detectionFlags[index] || SharesVision(*player, ship))
-            player->GetIPlayer()->detectedShips.PushBack(&ship);
-    }
+    ListDetectors(ship, &PlayerEntities::detectedShips);
 }
 
-bool SensorSystem::SharesVision(Entity& player, Entity& entity) const
+void SensorSystem::ListDetectors(Entity& entity, EntityList PlayerEntities::*detected)
 {
-    const PlayerAlliance& alliance = player.GetIPlayer()->GetAlliance();
-    for (Entity* partner : alliance.GetShareInternalVisionPlayers())
-    {
-        const int index = GetIndexOf(*partner);
-        if (detectionFlags[index] && IsAtBodyOwnedBy(entity, index))
+    const int bodyOwner = GetOwnerOfBodyAt(entity);
+    for (const Viewer& viewer : viewers)
+        if (detectionFlags[viewer.index] || SharesVision(viewer, bodyOwner))
+            (viewer.player->*detected).PushBack(&entity);
+}
+
+bool SensorSystem::SharesVision(const Viewer& viewer, int bodyOwner) const
+{
+    // Sharing reads the partners' own flags alone, so it never passes from one ally on to the next.
+    for (int at = viewer.internalBegin; at < viewer.externalBegin; ++at)
+        if (detectionFlags[partnerIndexes[at]] && partnerIndexes[at] == bodyOwner)
             return true;
-    }
-    for (Entity* partner : alliance.GetShareExternalVisionPlayers())
-    {
-        const int index = GetIndexOf(*partner);
-        if (detectionFlags[index] && !IsAtBodyOwnedBy(entity, index))
+    for (int at = viewer.externalBegin; at < viewer.partnersEnd; ++at)
+        if (detectionFlags[partnerIndexes[at]] && partnerIndexes[at] != bodyOwner)
             return true;
-    }
     return false;
 }
 
@@ -261,16 +278,40 @@ void SensorSystem::ForgetAllVisibleEntities()
     visible.Clear();
 }
 
+void SensorSystem::ListEverySpatialEntity()
+{
+    // The list changes little from pass to pass: an entity met where the last list has it next is in the set
+    // already, and only the others are looked up. The spatial list holds each entity once, so the set holds the new
+    // list's entities alone when it holds as many; else some entity of the last list is no longer spatial, and both
+    // are made again.
+    std::swap(lastVisibleEntities, visibleEntities);
+    visibleEntities.Clear();
+    visibleEntities.Reserve(galaxy.GetSpatialEntities().GetCount());
+    int next = 0;
+    for (Entity* entity : galaxy.GetSpatialEntities())
+    {
+        if (next < lastVisibleEntities.GetCount() && lastVisibleEntities[next] == entity)
+            ++next;
+        else
+            visible.Insert(entity);
+        visibleEntities.PushBack(entity);
+    }
+    lastVisibleEntities.Clear();
+    if (visible.GetCount() == visibleEntities.GetCount())
+        return;
+    ForgetAllVisibleEntities();
+    for (Entity* entity : galaxy.GetSpatialEntities())
+        AppendUnique(*entity);
+}
+
 void SensorSystem::BuildVisibleList()
 {
-    ForgetAllVisibleEntities();
     if (IsFullVisibilityActive())
     {
-        visibleEntities.Reserve(galaxy.GetSpatialEntities().GetCount());
-        for (Entity* entity : galaxy.GetSpatialEntities())
-            AppendUnique(*entity);
+        ListEverySpatialEntity();
         return;
     }
+    ForgetAllVisibleEntities();
     Entity* active = galaxy.GetPlayerSystem().GetActivePlayer();
     if (!active)
         return;

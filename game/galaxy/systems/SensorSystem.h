@@ -1,11 +1,13 @@
 #pragma once
 
 #include "engine/foundation/containers/DynamicVector.h"
+#include "engine/foundation/containers/FixedArray.h"
 #include "engine/foundation/containers/PointerSet.h"
 #include "engine/foundation/records/Record.h"
 #include "game/entity/EntityList.h"
 #include "game/entity/EntityStaggerUpdater.h"
 #include "game/galaxy/GalaxyTick.h"
+#include "game/player/records/PerNormalPlayerArray.h"
 
 #include <cstdint>
 
@@ -14,7 +16,9 @@ namespace Velk
 
 class Entity;
 class Galaxy;
+class IPlayer;
 class LeavingEntities;
+class PlayerEntities;
 
 /// What every player detects and what the active player sees. Every 50 ticks a pass finds, for each player, the orbit
 /// bodies and the ships in hyperspace that it detects, stamps those bodies in the player's knowledge and lists what
@@ -104,14 +108,31 @@ private:
         void Update(Entity&) override {}
     };
 
+    /// A player as the pass reads it, found once for the pass: where its flag is, and the partners whose vision it
+    /// shares, as a range of `partnerIndexes`: those of internal vision, then those of external vision.
+    struct Viewer
+    {
+        IPlayer* player = nullptr;
+        int index = 0;
+        int internalBegin = 0;
+        int externalBegin = 0;
+        int partnersEnd = 0;
+    };
+
+    /// What no detection of the pass changes: the players, their partners and their research.
+    void GatherViewers(bool detectAll);
     void DetectAll();
     void DetectOrbitBody(Entity& body, bool detectAll);
-    void DetectShipInHyperspace(Entity& ship, bool detectAll);
+    void DetectShipInHyperspace(Entity& ship);
     void SetOwnerFlag(Entity& entity);
     void SetFlagsOf(const EntityList& players);
-    bool SharesVision(Entity& player, Entity& entity) const;
+    /// Each player whose flag is set, or who shares a flagged partner's vision of the entity, lists it.
+    void ListDetectors(Entity& entity, EntityList PlayerEntities::*detected);
+    bool SharesVision(const Viewer& viewer, int bodyOwner) const;
     void StampDetectedBodies();
     void BuildVisibleList();
+    /// The spatial system's list, in its order.
+    void ListEverySpatialEntity();
     /// Each entity is listed once.
     void AppendUnique(Entity& entity);
     void ForgetAllVisibleEntities();
@@ -124,6 +145,15 @@ private:
     /// list.
     PointerSet visible;
     DynamicVector<std::uint8_t> detectionFlags; ///< By player index; scratch for the entity being detected.
+    /// The flags that every ship in hyperspace starts from, by player index: detecting all, or any jump's research.
+    DynamicVector<std::uint8_t> hyperspaceFlags;
+    /// By normal player slot: a player is there, and its research detects the planets that its culture reaches.
+    FixedArray<bool, normalPlayerCount> isSlotTaken{};
+    FixedArray<bool, normalPlayerCount> detectsByCulture{};
+    DynamicVector<Viewer> viewers; ///< In the order of the galaxy's players.
+    DynamicVector<int> partnerIndexes;
+    /// The last visible list, while the next one is made from it.
+    DynamicVector<Entity*> lastVisibleEntities;
     KnowledgeCallback knowledgeCallback;
     NoUpdateCallback noCallback;
     EntityStaggerUpdater knowledgeUpdater;

@@ -370,6 +370,38 @@ TEST_F(PlayerKnowledgeTest, APlaybackViewerWatchingAnotherPlayerChangesNoChecksu
     EXPECT_NE(GetGalaxy().GetCheckSum(true), sum);
 }
 
+TEST_F(PlayerKnowledgeTest, WhileAllIsVisibleEachPassListsTheSpatialEntitiesInTheirOrderWhateverChangedBetween)
+{
+    StartCrossing();
+    GetGalaxy().GetPlayerSystem().SetActivePlayerIndex(-1);
+    SensorSystem& sensors = GetGalaxy().GetSensorSystem();
+    const auto expectSpatialList = [&](const char* when) {
+        const EntityList& spatial = GetGalaxy().GetSpatialEntities();
+        EXPECT_EQ(Entities(sensors.GetVisibleEntities()), Entities(spatial)) << when;
+        for (Entity* entity : spatial)
+            EXPECT_TRUE(sensors.IsEntityVisible(*entity)) << when;
+    };
+    Entity& leaving = *GetGalaxy().CreateEntity(EntityDefName(u"FrigateTechLight"));
+    GetGalaxy().FlushAddedEntities();
+    sensors.Update();
+    expectSpatialList("the first pass");
+
+    // A docked fighter is forgotten and listed last when it launches again, out of the spatial list's order.
+    Entity& docked = Frigate(0);
+    Entity& other = Frigate(1);
+    sensors.ForgetVisibleEntity(docked);
+    sensors.ForgetVisibleEntity(other);
+    sensors.AddFighterIfSquadVisible(docked, Home(0));
+    ASSERT_EQ(sensors.GetVisibleEntities().Back(), &docked);
+    GetGalaxy().RemoveEntity(leaving);
+    GetGalaxy().FlushRemovedEntities();
+    GetGalaxy().CreateEntity(EntityDefName(u"FrigateTechLight"));
+    GetGalaxy().FlushAddedEntities();
+    sensors.Update();
+    expectSpatialList("the next pass");
+    EXPECT_TRUE(sensors.IsEntityVisible(other));
+}
+
 TEST_F(PlayerKnowledgeTest, ABrokenTreatyKeepsThePeaceForItsCooldownAndThenBothSeeEnemies)
 {
     StartCrossing();
