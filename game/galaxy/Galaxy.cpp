@@ -716,6 +716,8 @@ bool Galaxy::FinishLoad(UIDMap& identifiers, bool isReadWhole)
         return false;
     }
     const bool isResolved = identifiers.ResolveFixups() == 0;
+    // The fix-ups name the players that the indexes find.
+    playerSystem->ForgetKeptRelations();
     // The fix-ups set the links and know nothing of what a child keeps of its ancestors: each tree finds them again
     // from its top, which lists all it holds. A refused galaxy is taken apart by the links that it read.
     for (const EntityList& list : entityLists)
@@ -807,6 +809,7 @@ void Galaxy::RelinkAfterLoad()
 
 void Galaxy::OnPlayerIndexChanged(Entity& player)
 {
+    playerSystem->ForgetKeptRelations();
     if (entityLists[EntityType::Player].Contains(&player))
         aiUpdateSystem->RefilePlayer(player);
 }

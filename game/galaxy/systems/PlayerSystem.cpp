@@ -140,6 +140,7 @@ void PlayerSystem::BuildAllPlayersList()
     allPlayers.Reserve(players.GetCount());
     for (Entity* player : players)
         allPlayers.PushBack(player);
+    ForgetKeptRelations();
 }
 
 namespace
@@ -240,6 +241,7 @@ void PlayerSystem::Reset(bool writeEconomySummary)
     galaxy.FlushRemovedEntities();
     allPlayers.Clear();
     npcPlayers.Clear();
+    ForgetKeptRelations();
 }
 
 bool PlayerSystem::IsPirateRaider(int playerIndex) const
@@ -647,6 +649,7 @@ void PlayerSystem::ForgetPlayer(Entity& player)
         if (entry == &player)
             entry = nullptr;
     npcPlayers.Remove(&player);
+    ForgetKeptRelations();
 }
 
 void PlayerSystem::OnEntityOwnerChanged(Entity& entity, int previousOwnerIndex)
@@ -691,6 +694,7 @@ void PlayerSystem::ReadAllPlayers(Fields& fields)
     ListReader list(fields.GetArchive(), "allPlayersCount", ListReader::unlimited, leastBytesPerSavedPlayer);
     allPlayers.Clear();
     allPlayers.Resize(list.GetCount(), nullptr);
+    ForgetKeptRelations();
     while (list.Next())
         fields(FormattedLabel("Player%d", list.GetIndex()),
                ArchivableEntityPtr(allPlayers[list.GetIndex()], EntityKinds::player));

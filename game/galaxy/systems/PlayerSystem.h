@@ -112,6 +112,12 @@ public:
 
     /// Player `index` of the list of all players; null for an index that it does not hold.
     Entity* FindPlayer(int index) const;
+
+    /// A player's agreements, or the player that an index names, have changed: what the players keep of their
+    /// relations with each other is found again when next asked.
+    void ForgetKeptRelations() { ++relationsVersion; }
+    /// Changes with every change of the players' agreements and of the players that the indexes name.
+    std::uint32_t GetRelationsVersion() const { return relationsVersion; }
     bool HasPlayer(int index) const override { return FindPlayer(index) != nullptr; }
 
     /// Null for an index that is no lobby slot, and before the generator has made the player.
@@ -257,6 +263,7 @@ private:
     EntityList npcPlayers;
     DynamicVector<Entity*> allPlayers;
     int activePlayerIndex = -1;
+    std::uint32_t relationsVersion = 0;
 
     PlayerSystemListener inertListener;
     PlayerSystemListener* listener = &inertListener;

@@ -27,6 +27,15 @@ bool IsNormalPlayer(int playerIndex)
     return unsigned(playerIndex) < unsigned(normalPlayerCount);
 }
 
+/// A peace treaty withdrawn less than the cooldown ago, whatever holds now.
+bool IsBreakRecent(const PlayerAlliance::AllianceStatus& treaty)
+{
+    if (treaty.lastBrokenAllianceTime < 0.0f)
+        return false;
+    const double cooldown = GameplayConstantsSystem::Get().timeForPeaceTreatyCooldown;
+    return float(double(treaty.lastBrokenAllianceTime) + cooldown - GameClock::Get().GetGameTime()) > 0.0f;
+}
+
 /// A ship of the trade, which a trade partner lets pass in peace. Only frigates carry cargo.
 bool IsCargoShip(Entity& entity)
 {
@@ -59,6 +68,7 @@ void PlayerAlliance::CreateRecords(int playerCount)
 {
     perPlayer.Clear();
     perPlayer.Resize(playerCount);
+    ForgetKeptRelations();
 }
 
 PlayerAlliance::AllianceStatus* PlayerAlliance::FindStatus(int playerIndex, AllianceType type)
@@ -132,20 +142,25 @@ bool PlayerAlliance::IsInAllianceBreakGracePeriod(int playerIndex) const
 bool PlayerAlliance::IsTreatyBreakRecent(int playerIndex) const
 {
     const AllianceStatus* treaty = FindStatus(playerIndex, AllianceType::PeaceTreaty);
-    if (!treaty || treaty->lastBrokenAllianceTime < 0.0f)
-        return false;
-    const double cooldown = GameplayConstantsSystem::Get().timeForPeaceTreatyCooldown;
-    return float(double(treaty->lastBrokenAllianceTime) + cooldown - GameClock::Get().GetGameTime()) > 0.0f;
+    return treaty && IsBreakRecent(*treaty);
 }
 
 bool PlayerAlliance::IsAtPeaceWith(int playerIndex) const
 {
+    return IsAtPeaceWith(playerIndex, GetOwnIndex());
+}
+
+bool PlayerAlliance::IsAtPeaceWith(int playerIndex, int ownIndex) const
+{
     if (playerIndex == IPlayer::noIndex)
         return false;
-    if (playerIndex == GetOwnIndex())
+    if (playerIndex == ownIndex)
         return true;
+    // Toward a player of which this one keeps no records there is neither a peace nor a break.
+    if (!IsNormalPlayer(playerIndex) || !perPlayer.IsValidIndex(playerIndex))
+        return false;
     // Without a committed peace, the grace period is the recent break alone.
-    return HasCommittedPeace(playerIndex) || IsTreatyBreakRecent(playerIndex);
+    return HasCommittedPeace(playerIndex) || IsBreakRecent(perPlayer[playerIndex].statuses[AllianceType::PeaceTreaty]);
 }
 
 bool PlayerAlliance::IsEnemyPlayer(int playerIndex) const
@@ -160,12 +175,15 @@ bool PlayerAlliance::IsAtPeaceWithEntity(Entity* entity) const
     if (const IPlayer* player = entity->GetIPlayer())
         return IsAtPeaceWith(player->GetIndex());
     const IPlayerOwned* owned = entity->GetIPlayerOwned();
-    if (!owned)
-        return false;
-    const int seenOwner = owned->GetPlayerIndexSeenBy(GetOwnIndex());
-    if (IsCargoShip(*entity) && HasMutualAlliance(seenOwner, AllianceType::Trade, false))
+    return owned && IsAtPeaceWithOwned(*entity, *owned, GetOwnIndex());
+}
+
+bool PlayerAlliance::IsAtPeaceWithOwned(Entity& entity, const IPlayerOwned& owned, int ownIndex) const
+{
+    const int seenOwner = owned.GetPlayerIndexSeenBy(ownIndex);
+    if (IsCargoShip(entity) && HasMutualAlliance(seenOwner, AllianceType::Trade, false))
         return true;
-    return IsAtPeaceWith(seenOwner);
+    return IsAtPeaceWith(seenOwner, ownIndex);
 }
 
 bool PlayerAlliance::IsEnemyEntity(Entity& entity) const
@@ -173,9 +191,7 @@ bool PlayerAlliance::IsEnemyEntity(Entity& entity) const
     if (const IPlayer* player = entity.GetIPlayer())
         return player->GetIndex() != IPlayer::noIndex && !IsAtPeaceWith(player->GetIndex());
     const IPlayerOwned* owned = entity.GetIPlayerOwned();
-    if (!owned)
-        return false;
-    return owned->GetPlayerIndex() != IPlayer::noIndex && !IsAtPeaceWithEntity(&entity);
+    return owned && owned->GetPlayerIndex() != IPlayer::noIndex && !IsAtPeaceWithOwned(entity, *owned, GetOwnIndex());
 }
 
 bool PlayerAlliance::IsSelfOrTradePartner(int playerIndex) const
@@ -194,6 +210,7 @@ void PlayerAlliance::SetAllianceStatus(int playerIndex, AllianceType type, bool 
         status->forceHandleAllianceChangedWhenTimeExpired = true;
         status->lastBrokenAllianceTime = float(GameClock::Get().GetGameTime());
     }
+    ForgetKeptRelations();
 
     RefreshPartnerList(type);
     if (PlayerAlliance* other = FindAllianceOf(playerIndex))
@@ -230,6 +247,7 @@ void PlayerAlliance::DescribeState(Fields& fields)
     fields.List("playerCount", "player", perPlayer);
     if (fields.IsReading())
     {
+        ForgetKeptRelations();
         tradePartnerPlayers.Clear();
         shareExternalVisionPlayers.Clear();
         shareInternalVisionPlayers.Clear();
@@ -279,6 +297,25 @@ const PlayerAlliance::PerPlayerInfo* PlayerAlliance::FindRecords(int playerIndex
 
 bool PlayerAlliance::HasCommittedPeace(int playerIndex) const
 {
+    const Galaxy* galaxy = owner.GetGalaxy();
+    if (!galaxy || !IsNormalPlayer(playerIndex))
+        return false;
+    const std::uint32_t version = galaxy->GetPlayerSystem().GetRelationsVersion();
+    if (!isPeaceKept || keptPeaceVersion != version)
+        KeepPeace(version);
+    return keptPeace[playerIndex];
+}
+
+void PlayerAlliance::KeepPeace(std::uint32_t version) const
+{
+    for (int index = 0; index < normalPlayerCount; ++index)
+        keptPeace[index] = FindCommittedPeace(index);
+    keptPeaceVersion = version;
+    isPeaceKept = true;
+}
+
+bool PlayerAlliance::FindCommittedPeace(int playerIndex) const
+{
     const PerPlayerInfo* ours = FindRecords(playerIndex);
     if (!ours)
         return false;
@@ -309,6 +346,13 @@ void PlayerAlliance::RefreshPartnerList(AllianceType type)
     for (Entity* player : galaxy->GetEntities(EntityType::Player))
         if (HasMutualAlliance(player->GetIPlayer()->GetIndex(), type, false))
             list->PushBack(player);
+}
+
+void PlayerAlliance::ForgetKeptRelations()
+{
+    isPeaceKept = false;
+    if (Galaxy* galaxy = owner.GetGalaxy())
+        galaxy->GetPlayerSystem().ForgetKeptRelations();
 }
 
 void PlayerAlliance::ApplyHostility()

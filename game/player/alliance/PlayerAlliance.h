@@ -2,9 +2,11 @@
 
 #include "engine/foundation/containers/DynamicVector.h"
 #include "engine/foundation/containers/EnumArray.h"
+#include "engine/foundation/containers/FixedArray.h"
 #include "game/entity/EntityList.h"
 #include "game/player/records/AllianceChangeResult.h"
 #include "game/player/records/AllianceType.h"
+#include "game/player/records/PerNormalPlayerArray.h"
 
 #include <cstdint>
 
@@ -13,6 +15,7 @@ namespace Velk
 
 class Entity;
 class Fields;
+class IPlayerOwned;
 
 /// A player's agreement to each kind of alliance with every other player. An alliance holds between two players only
 /// while both agree. A mutual cease fire or peace treaty keeps them at peace, and a peace treaty that one of them
@@ -116,15 +119,25 @@ public:
 
 private:
     int GetOwnIndex() const;
+    bool IsAtPeaceWith(int playerIndex, int ownIndex) const;
+    /// Step 3 of the entity's peace: its owner as this player sees it, or a trade partner's cargo ship.
+    bool IsAtPeaceWithOwned(Entity& entity, const IPlayerOwned& owned, int ownIndex) const;
     /// This player's records toward the player; null for an index out of range, its own included.
     PerPlayerInfo* FindRecords(int playerIndex);
     const PerPlayerInfo* FindRecords(int playerIndex) const;
     const PlayerAlliance* FindAllianceOf(int playerIndex) const;
     PlayerAlliance* FindAllianceOf(int playerIndex);
+    /// A committed mutual cease fire or peace treaty, as this player keeps it.
     bool HasCommittedPeace(int playerIndex) const;
+    /// The same, found from both players' records.
+    bool FindCommittedPeace(int playerIndex) const;
+    /// What this player keeps of its peace with each normal player, found at the relations version.
+    void KeepPeace(std::uint32_t version) const;
     /// A peace treaty with the player was withdrawn less than the cooldown ago, whatever holds now.
     bool IsTreatyBreakRecent(int playerIndex) const;
     void RefreshPartnerList(AllianceType type);
+    /// This player's records have changed: what every player keeps of its relations is found again.
+    void ForgetKeptRelations();
     void ApplyHostility();
     void PostAllianceChangeMessage(AllianceType type, int playerIndex);
 
@@ -133,6 +146,11 @@ private:
     EntityList tradePartnerPlayers;
     EntityList shareExternalVisionPlayers;
     EntityList shareInternalVisionPlayers;
+    /// Whether each normal player and this one hold a committed peace, found again when the player system's
+    /// relations version is no longer the one that they were found at: every peace query of every pass asks it.
+    mutable FixedArray<bool, normalPlayerCount> keptPeace{};
+    mutable std::uint32_t keptPeaceVersion = 0;
+    mutable bool isPeaceKept = false;
 };
 
 } // namespace Velk

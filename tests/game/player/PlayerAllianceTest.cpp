@@ -215,6 +215,29 @@ TEST_F(PlayerAllianceTest, ABrokenTreatyKeepsThePeaceForItsCooldownAndTheEconomy
     EXPECT_FALSE(GetPlayers().IsAtPeaceWith(2, 1));
 }
 
+TEST_F(PlayerAllianceTest, AKeptPeaceEndsWithTheAgreementOrThePlayerThatTheIndexNamed)
+{
+    AllyBoth(1, 2, CeaseFire);
+    AllyBoth(1, 3, PeaceTreaty);
+    ASSERT_TRUE(AllianceOf(1).IsAtPeaceWith(2));
+    ASSERT_TRUE(AllianceOf(3).IsAtPeaceWith(1));
+    ASSERT_FALSE(AllianceOf(2).IsAtPeaceWith(3));
+
+    Agree(2, 1, CeaseFire, false);
+    EXPECT_FALSE(AllianceOf(1).IsAtPeaceWith(2)) << "the side that kept its word hears of the break";
+    AllyBoth(2, 3, CeaseFire);
+    EXPECT_TRUE(AllianceOf(3).IsAtPeaceWith(2));
+
+    ASSERT_TRUE(AllianceOf(1).IsAtPeaceWith(3));
+    ASSERT_TRUE(AllianceOf(2).IsAtPeaceWith(3));
+    Entity& leaving = GetPlayer(3).GetEntity();
+    GetGalaxy().RemoveEntity(leaving);
+    GetGalaxy().FlushRemovedEntities();
+    EXPECT_FALSE(AllianceOf(1).IsAtPeaceWith(3)) << "index 3 names no player";
+    EXPECT_FALSE(AllianceOf(2).IsAtPeaceWith(3));
+    EXPECT_TRUE(AllianceOf(1).IsEnemyPlayer(3));
+}
+
 TEST_F(PlayerAllianceTest, TradePartnersShareTheirListsAndLetTheirCargoShipsPass)
 {
     Entity& cargoShip = CreateOwned("FrigateTechTradeShip", 2);
