@@ -277,33 +277,50 @@ float IWeapon::GetCooldownTime() const
     return float(cooldown);
 }
 
-float IWeapon::GetBankDamage(WeaponBank bank) const
+IWeapon::BankDamageFactors IWeapon::GetBankDamageFactors() const
 {
-    double damage = definition->damagePerBank[bank];
+    BankDamageFactors factors;
     if (const IWeaponOwner* weaponOwner = owner->GetIWeaponOwner())
-        damage *= weaponOwner->GetDamageMultiplier();
+        factors.ownerMultiplier = weaponOwner->GetDamageMultiplier();
 
     const int player = GetPlayerIndexOf(*owner);
     CombatPlayers* players = GetPlayersOf(*owner);
     if (player == -1 || !players)
-        return float(damage);
+        return factors;
     const float cultureModifier = players->GetResearchFloatModifier(player, CultureWeaponDamageAdjustment);
     const IChild* child = owner->GetIChild();
     Entity* orbitBody = child ? child->GetOrbitBody() : nullptr;
     const IOrbitBody* body = orbitBody ? orbitBody->GetIOrbitBody() : nullptr;
     if (cultureModifier <= 0.0f || !body)
-        return float(damage);
+        return factors;
     const float culture = body->GetAverageCulturePerc(player, *players);
     if (culture > 0.0f)
-        damage *= PercentModifierFactor(float(double(culture) * cultureModifier));
+        factors.culture = PercentModifierFactor(float(double(culture) * cultureModifier));
+    return factors;
+}
+
+float IWeapon::GetBankDamage(WeaponBank bank, const BankDamageFactors& factors) const
+{
+    double damage = definition->damagePerBank[bank];
+    if (factors.ownerMultiplier)
+        damage *= *factors.ownerMultiplier;
+    if (factors.culture)
+        damage *= *factors.culture;
     return float(damage);
+}
+
+float IWeapon::GetBankDamage(WeaponBank bank) const
+{
+    return GetBankDamage(bank, GetBankDamageFactors());
 }
 
 float IWeapon::GetTotalBankDamage() const
 {
+    // The factors are the same for every bank.
+    const BankDamageFactors factors = GetBankDamageFactors();
     double total = 0.0;
     for (WeaponBank bank : EnumValues<WeaponBank>())
-        total += GetBankDamage(bank);
+        total += GetBankDamage(bank, factors);
     return float(total);
 }
 

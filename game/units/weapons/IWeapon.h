@@ -6,6 +6,7 @@
 #include "game/units/weapons/records/WeaponBank.h"
 
 #include <cstdint>
+#include <optional>
 
 namespace Velk
 {
@@ -93,6 +94,15 @@ public:
     void DescribeState(Fields& fields);
 
 private:
+    /// What each bank's damage is multiplied by, in this order, where it counts.
+    struct BankDamageFactors
+    {
+        std::optional<float> ownerMultiplier;
+        std::optional<float> culture;
+    };
+
+    BankDamageFactors GetBankDamageFactors() const;
+    float GetBankDamage(WeaponBank bank, const BankDamageFactors& factors) const;
     float GetClassResearchFactor(ResearchFloatModifierType type) const;
     bool IsInBankArc(WeaponBank bank, Entity& target) const;
 
