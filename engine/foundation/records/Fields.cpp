@@ -49,37 +49,30 @@ bool IsAscii(std::string_view text)
 
 } // namespace
 
-void Fields::operator()(Label label, float& value, const ValueBounds& bounds)
+void Fields::ReadBounded(Label label, float& value, const ValueBounds& bounds)
 {
-    if (!isReading)
-        return (*this)(label, value);
     // The bounds hold no NaN or infinity, so they say all that is wrong with one.
     const int unkeptValuesBefore = archive.GetUnkeptValueCount();
     archive.ReadFloat(label, value);
     CheckBounds(label, value, Format("%g", value), bounds, unkeptValuesBefore);
 }
 
-void Fields::operator()(Label label, int& value, const ValueBounds& bounds)
+void Fields::ReadBounded(Label label, int& value, const ValueBounds& bounds)
 {
     const int unkeptValuesBefore = archive.GetUnkeptValueCount();
-    (*this)(label, value);
-    if (isReading)
-        CheckBounds(label, value, Format("%d", value), bounds, unkeptValuesBefore);
+    archive.ReadInt(label, value);
+    CheckBounds(label, value, Format("%d", value), bounds, unkeptValuesBefore);
 }
 
-void Fields::operator()(Label label, Vector3& value, const ValueBounds& bounds)
+void Fields::ReadBounded(Label label, Vector3& value, const ValueBounds& bounds)
 {
-    if (!isReading)
-        return (*this)(label, value);
     const int unkeptValuesBefore = archive.GetUnkeptValueCount();
     archive.ReadVector3(label, value);
     CheckEachBounds(label, std::bit_cast<std::array<float, 3>>(value), bounds, unkeptValuesBefore);
 }
 
-void Fields::operator()(Label label, Matrix33& value, const ValueBounds& bounds)
+void Fields::ReadBounded(Label label, Matrix33& value, const ValueBounds& bounds)
 {
-    if (!isReading)
-        return (*this)(label, value);
     const int unkeptValuesBefore = archive.GetUnkeptValueCount();
     archive.ReadMatrix33(label, value);
     CheckEachBounds(label, std::bit_cast<std::array<float, 9>>(value), bounds, unkeptValuesBefore);

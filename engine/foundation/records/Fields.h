@@ -119,13 +119,26 @@ public:
         }
     }
     /// A number that the game divides, builds or sizes by: a read that lies beyond the bounds, or that is not written
-    /// as a number, is reported where it stands. Writing and summing are as for any number.
-    void operator()(Label label, float& value, const ValueBounds& bounds);
-    void operator()(Label label, int& value, const ValueBounds& bounds);
+    /// as a number, is reported where it stands. Writing and summing are as for any number, and take no call: a saved
+    /// game writes some hundred thousand of them.
+    void operator()(Label label, float& value, const ValueBounds& bounds)
+    {
+        isReading ? ReadBounded(label, value, bounds) : (*this)(label, value);
+    }
+    void operator()(Label label, int& value, const ValueBounds& bounds)
+    {
+        isReading ? ReadBounded(label, value, bounds) : (*this)(label, value);
+    }
 
     /// As above, for each number of the value.
-    void operator()(Label label, Vector3& value, const ValueBounds& bounds);
-    void operator()(Label label, Matrix33& value, const ValueBounds& bounds);
+    void operator()(Label label, Vector3& value, const ValueBounds& bounds)
+    {
+        isReading ? ReadBounded(label, value, bounds) : (*this)(label, value);
+    }
+    void operator()(Label label, Matrix33& value, const ValueBounds& bounds)
+    {
+        isReading ? ReadBounded(label, value, bounds) : (*this)(label, value);
+    }
 
     /// With the bounds where the archive reads the state of a game, which requires finite numbers; as any value
     /// elsewhere, such as in a command, whose user checks what it takes.
@@ -423,6 +436,10 @@ private:
         PutRawRow(items);
     }
 
+    void ReadBounded(Label label, float& value, const ValueBounds& bounds);
+    void ReadBounded(Label label, int& value, const ValueBounds& bounds);
+    void ReadBounded(Label label, Vector3& value, const ValueBounds& bounds);
+    void ReadBounded(Label label, Matrix33& value, const ValueBounds& bounds);
     void CheckBounds(Label label, double value, StringView valueText, const ValueBounds& bounds,
                      int unkeptValuesBefore);
     void CheckEachBounds(Label label, std::span<const float> numbers, const ValueBounds& bounds,
