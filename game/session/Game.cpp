@@ -19,6 +19,7 @@
 #include "game/entity/EntitySystem.h"
 #include "game/entity/IMesh.h"
 #include "game/galaxy/scenarios/GalaxyScenarioDef.h"
+#include "game/galaxy/systems/PlayerSystem.h"
 #include "game/galaxy/tutorial/GalaxyTutorial.h"
 #include "game/net/commands/flow/StartGameCommand.h"
 #include "game/net/commands/flow/SyncErrorDetectedCommand.h"

@@ -6,6 +6,7 @@
 #include "game/entity/IGameEvent.h"
 #include "game/galaxy/Galaxy.h"
 #include "game/galaxy/systems/PlanetSystem.h"
+#include "game/galaxy/systems/PlayerSystem.h"
 #include "game/player/entities/PlayerEntities.h"
 #include "game/session/achievements/Achievements.h"
 #include "game/session/events/GameEventSystem.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/galaxy/pirates/PirateRaidSystem.h"
-#include "game/galaxy/systems/PlayerSystem.h"
+#include "game/galaxy/systems/PlayerSystemListener.h"
 #include "game/planets/PlanetNotices.h"
 #include "game/player/economy/PlayerEconomy.h"
 #include "game/rules/GalaxyViewer.h"

@@ -9,6 +9,7 @@
 #include "game/entity/EntityDef.h"
 #include "game/galaxy/scenarios/GalaxyScenario.h"
 #include "game/galaxy/scenarios/GalaxyScenarioFiles.h"
+#include "game/galaxy/systems/PlayerSystem.h"
 #include "game/net/commands/chat/InGamePlayerDisconnectedCommand.h"
 #include "game/net/commands/flow/StartGameCommand.h"
 #include "game/net/transport/lobby/chat/IgnoreList.h"

@@ -5,6 +5,7 @@
 #include "engine/services/Settings.h"
 #include "engine/services/StringSystem.h"
 #include "game/entity/Entity.h"
+#include "game/galaxy/systems/PlayerSystem.h"
 #include "game/net/commands/chat/InGamePlayerDisconnectedCommand.h"
 #include "game/net/commands/flow/UpdateGameServerMigrationCommand.h"
 #include "game/net/transport/sockets/Socket.h"

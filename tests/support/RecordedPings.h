@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/entity/IPing.h"
-#include "game/galaxy/Galaxy.h"
+#include "game/galaxy/GalaxyListener.h"
 
 namespace Velk
 {

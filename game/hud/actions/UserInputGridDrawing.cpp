@@ -1,5 +1,6 @@
 #include "game/hud/actions/UserInputGridDrawing.h"
 
+#include "engine/foundation/errors/Errors.h"
 #include "engine/media/fonts/Font.h"
 #include "engine/media/fonts/FontSystem.h"
 #include "engine/ui/brushes/Brush.h"

@@ -2,6 +2,7 @@
 #include "engine/media/sound/SoundSystem.h"
 #include "engine/services/Settings.h"
 #include "game/entity/Entity.h"
+#include "game/galaxy/systems/PlayerSystem.h"
 #include "game/galaxy/tutorial/GalaxyTutorial.h"
 #include "game/hud/input/UserInputTable.h"
 #include "game/hud/interface/UserInterface.h"

@@ -5,6 +5,7 @@
 #include "game/entity/EntityDef.h"
 #include "game/entity/EntitySystem.h"
 #include "game/galaxy/Galaxy.h"
+#include "game/galaxy/systems/PlayerSystem.h"
 #include "game/player/IPlayer.h"
 #include "game/rules/LocalPlayer.h"
 #include "game/session/Game.h"

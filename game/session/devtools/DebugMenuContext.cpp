@@ -1,5 +1,6 @@
 #include "game/session/devtools/DebugMenuContext.h"
 
+#include "game/galaxy/systems/PlayerSystem.h"
 #include "game/session/Game.h"
 
 namespace Velk

@@ -38,6 +38,7 @@
 #include "game/entity/ISpatial.h"
 #include "game/galaxy/Galaxy.h"
 #include "game/galaxy/market/Market.h"
+#include "game/galaxy/systems/PlayerSystem.h"
 #include "game/galaxy/systems/SensorSystem.h"
 #include "game/net/commands/Command.h"
 #include "game/net/transport/lobby/NOXClient.h"

@@ -3,6 +3,7 @@
 #include "engine/foundation/time/Clock.h"
 #include "game/entity/Entity.h"
 #include "game/galaxy/Galaxy.h"
+#include "game/galaxy/systems/PlayerSystem.h"
 #include "game/rules/DebugSwitches.h"
 #include "game/session/Game.h"
 #include "game/session/devtools/AllPlayersDebugMenuItem.h"

@@ -16,6 +16,7 @@
 #include "game/entity/EntityDefName.h"
 #include "game/entity/EntitySystem.h"
 #include "game/entity/IPlayerOwned.h"
+#include "game/galaxy/systems/PlayerSystem.h"
 #include "game/net/commands/SaveGameCommand.h"
 #include "game/net/commands/fleets/ChangePlayerBountyCommand.h"
 #include "game/net/commands/flow/StartGameCommand.h"

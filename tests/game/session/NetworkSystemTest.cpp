@@ -5,6 +5,7 @@
 #include "game/ai/player/PlayerAI.h"
 #include "game/entity/Entity.h"
 #include "game/entity/EntityDefName.h"
+#include "game/galaxy/systems/PlayerSystem.h"
 #include "game/net/commands/flow/SimulationUpdatedCommand.h"
 #include "game/net/commands/lobby/PlayerSetupLobby.h"
 #include "game/net/commands/lobby/RequestChangePlayerSetupSlotCommand.h"

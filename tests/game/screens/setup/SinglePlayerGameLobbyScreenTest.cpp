@@ -1,5 +1,6 @@
 #include "game/galaxy/scenarios/GalaxyScenario.h"
 #include "game/galaxy/scenarios/GalaxySetup.h"
+#include "game/galaxy/systems/PlayerSystem.h"
 #include "game/screens/frontend/FrontEnd.h"
 #include "game/screens/setup/SinglePlayerGameLobbyScreen.h"
 #include "tests/game/screens/setup/LobbyWindowsTest.h"

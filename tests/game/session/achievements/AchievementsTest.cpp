@@ -6,6 +6,7 @@
 #include "game/entity/EntityPool.h"
 #include "game/entitytypes/EntityClasses.h"
 #include "game/galaxy/Galaxy.h"
+#include "game/galaxy/systems/PlayerSystem.h"
 #include "game/player/IPlayer.h"
 #include "game/player/records/AllianceType.h"
 #include "game/player/stats/PlayerStats.h"

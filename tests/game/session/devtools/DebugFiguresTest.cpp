@@ -16,6 +16,7 @@
 #include "game/entity/ISpatial.h"
 #include "game/entitytypes/EntityClasses.h"
 #include "game/galaxy/Galaxy.h"
+#include "game/galaxy/systems/PlayerSystem.h"
 #include "game/planets/IOrbitBody.h"
 #include "game/planets/IOrbitBodyDefinition.h"
 #include "game/planets/connections/IPlanetConnection.h"

@@ -14,6 +14,7 @@
 #include "game/entitytypes/player/PlayerDef.h"
 #include "game/galaxy/Galaxy.h"
 #include "game/galaxy/systems/DamageSystem.h"
+#include "game/galaxy/systems/PlayerSystem.h"
 #include "game/planets/IPlanet.h"
 #include "game/planets/IPlanetDefinition.h"
 #include "game/planets/asteroids/AsteroidBelt.h"
