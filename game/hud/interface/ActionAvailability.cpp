@@ -563,34 +563,9 @@ void UserInterface::SetManagementPanel(ManagementPanel panel)
     hud->RebuildActionGrid();
 }
 
-bool UserInterface::IsTargetingModeKept() const
-{
-    const Selection& selection = Selection::Get();
-    switch (pendingAction.GetMode())
-    {
-    case TargetingMode::Attack:
-        return !GetSelectedEntitiesForAction(selection, ActionKind::Attack).IsEmpty();
-    case TargetingMode::Move:
-        return !GetSelectedEntitiesForAction(selection, ActionKind::Move).IsEmpty();
-    case TargetingMode::UseAbility:
-        return GetEntityForAction(selection, ActionKind::UseAbility) == pendingAction.GetAbilityCaster();
-    case TargetingMode::PlaceModule:
-        return GetEntityForAction(selection, ActionKind::BuildModule) == pendingAction.GetModulePlanet();
-    case TargetingMode::SetRallyPoint:
-        return GetEntityForAction(selection, ActionKind::SetRallyPoint) != nullptr;
-    case TargetingMode::PingAllyAttack:
-    case TargetingMode::PingAllyDefend:
-        return IsAllyRequestAvailable();
-    case TargetingMode::Ping:
-    case TargetingMode::NoTargeting:
-        break;
-    }
-    return true;
-}
-
 void UserInterface::OnSelectionChanged()
 {
-    if (!IsTargetingModeKept())
+    if (!pendingAction.IsKeptFor(Selection::Get(), IsAllyRequestAvailable()))
         SetMode(TargetingMode::NoTargeting);
     if (!IsManagementPanelValid(actionState.managementPanel))
         SetManagementPanel(ManagementPanel::None);

@@ -77,6 +77,31 @@ void CameraControl::ZoomCameraToSelection(Entity* subSelected, std::span<Entity*
     ZoomCameraToEntity(focus, CameraSystem::mainCameraIndex);
 }
 
+void CameraControl::FocusOnMiddleClick(Entity* subSelected, std::span<Entity* const> selection)
+{
+    const ZoomFocusPos& focus = CameraSystem::Get().GetController().GetZoomFocus();
+    if (subSelected && focus.IsEntityFocus() && focus.zoomTarget == subSelected)
+        ToggleCameraNearFar();
+    else
+        ZoomCameraToSelection(subSelected, selection);
+}
+
+void CameraControl::HandOverFromFighter(Entity& fighter, Entity* successor)
+{
+    CameraSystem::Get().GetController().HandOverFromFighter(fighter, successor);
+}
+
+void CameraControl::ForgetEntity(Entity& entity)
+{
+    CameraSystem::Get().GetController().ForgetEntity(entity);
+}
+
+void CameraControl::OnGameStarted()
+{
+    CameraSystem* cameras = CameraSystem::Find();
+    wasFreeAtStart = cameras && !cameras->GetController().GetZoomFocus().zoomTarget;
+}
+
 Entity* CameraControl::FocusFocusTarget()
 {
     CameraController& controller = CameraSystem::Get().GetController();

@@ -3,6 +3,7 @@
 #include "engine/foundation/time/Timer.h"
 
 #include <span>
+#include <utility>
 
 namespace Velk
 {
@@ -29,8 +30,9 @@ public:
 };
 
 /// The user interface's side of the galaxy camera: the held camera keys and the edge of the screen read every frame,
-/// the cursor drags that turn and move the view, the focus on an entity, the three zoom levels with the switch between
-/// near and far, and the rule that the camera never stays on an entity that the player may no longer focus on.
+/// the cursor drags that turn and move the view, the focus on an entity and the middle button's, the three zoom levels
+/// with the switch between near and far, the hand-over from a fighter that docks or dies, and the rule that the camera
+/// never stays on an entity that the player may no longer focus on.
 class CameraControl
 {
 public:
@@ -42,6 +44,23 @@ public:
 
     /// The sub-selected entity, or else the first selected one; nothing for an empty selection.
     void ZoomCameraToSelection(Entity* subSelected, std::span<Entity* const> selection);
+
+    /// The middle button: a camera that follows the sub-selected entity already switches between near and far, any
+    /// other focuses the selection.
+    void FocusOnMiddleClick(Entity* subSelected, std::span<Entity* const> selection);
+
+    /// A fighter docked or died: a camera that follows it follows `successor` instead, when there is one.
+    void HandOverFromFighter(Entity& fighter, Entity* successor);
+
+    /// The entity leaves the galaxy: the camera follows it no longer.
+    void ForgetEntity(Entity& entity);
+
+    /// As a game starts, before its first commands run: notes whether the camera follows an entity, which keeps the
+    /// selection that came with it.
+    void OnGameStarted();
+
+    /// Once for each start: the camera followed no entity as the game started, so that the game selects its home.
+    bool TakeFreeStart() { return std::exchange(wasFreeAtStart, false); }
 
     /// The levels of the instant zoom, in the order of its actions.
     static constexpr int nearestZoomLevel = 0;  ///< As near as the focus allows.
@@ -78,6 +97,7 @@ private:
     CameraControlHost inertHost;
     const CameraControlHost* host = &inertHost;
     Timer updateTimer;
+    bool wasFreeAtStart = false;
 };
 
 } // namespace Velk

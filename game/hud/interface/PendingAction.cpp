@@ -1,6 +1,12 @@
 #include "game/hud/interface/PendingAction.h"
 
+#include "game/entity/Entity.h"
+#include "game/hud/actions/ActionEligibility.h"
 #include "game/hud/interface/InterfaceOrders.h"
+#include "game/hud/selection/Selection.h"
+#include "game/planets/IPlanet.h"
+#include "game/planets/modules/PlanetModules.h"
+#include "game/view/camera/CursorTargetPoints.h"
 
 namespace Velk
 {
@@ -154,6 +160,56 @@ Cursor::RenderState PendingAction::GetCursorForDefaultAction(TargetingMode actio
     default:
         return Cursor::RenderState::Normal;
     }
+}
+
+void PendingAction::PerformModeActionAtPosition(InterfaceOrders& orders, TargetingMode actionMode,
+                                                const ModeTarget& target) const
+{
+    if (!target.target.useOffset || !target.target.entity)
+        return;
+    if (actionMode == TargetingMode::PlaceModule)
+        PlaceModuleAt(orders, target);
+    else if (actionMode == TargetingMode::Move)
+        orders.OrderMoveToPosition(*target.target.entity, GetTargetOffsetPoint(target.target));
+    else if (actionMode == TargetingMode::SetRallyPoint)
+        orders.SetRallyPointToPosition(*target.target.entity, GetTargetOffsetPoint(target.target));
+}
+
+void PendingAction::PlaceModuleAt(InterfaceOrders& orders, const ModeTarget& target) const
+{
+    IPlanet* planetPart = modulePlanet ? modulePlanet->GetIPlanet() : nullptr;
+    // Extractors stand on their asteroids, which a click on the asteroid places.
+    if (!planetPart || !moduleDefName.IsSet() || !planetPart->GetModules().NeedsPlacementPosition(moduleDefName))
+        return;
+    const GalaxyPosition position = GetTargetPosition(target.target);
+    if (planetPart->GetModules().GetCanPlaceModuleStatus(moduleDefName, position, nullptr, {.showMessages = true}) !=
+        CanBuildPlanetModuleStatus::CanBuild)
+        return;
+    orders.OrderPlaceModuleAtPosition(*modulePlanet, position, moduleDefName);
+}
+
+bool PendingAction::IsKeptFor(const Selection& selection, bool mayRequestAlly) const
+{
+    switch (mode)
+    {
+    case TargetingMode::Attack:
+        return !GetSelectedEntitiesForAction(selection, ActionKind::Attack).IsEmpty();
+    case TargetingMode::Move:
+        return !GetSelectedEntitiesForAction(selection, ActionKind::Move).IsEmpty();
+    case TargetingMode::UseAbility:
+        return GetEntityForAction(selection, ActionKind::UseAbility) == abilityCaster;
+    case TargetingMode::PlaceModule:
+        return GetEntityForAction(selection, ActionKind::BuildModule) == modulePlanet;
+    case TargetingMode::SetRallyPoint:
+        return GetEntityForAction(selection, ActionKind::SetRallyPoint) != nullptr;
+    case TargetingMode::PingAllyAttack:
+    case TargetingMode::PingAllyDefend:
+        return mayRequestAlly;
+    case TargetingMode::Ping:
+    case TargetingMode::NoTargeting:
+        break;
+    }
+    return true;
 }
 
 } // namespace Velk

@@ -11,6 +11,7 @@ namespace Velk
 
 class Entity;
 class InterfaceOrders;
+class Selection;
 
 /// The targeting mode that an order, ability or ping has entered to pick its target: the mode, what it acts for (the
 /// ability's caster and slot, or the planet and definition of the module placed), the target last computed for it,
@@ -45,11 +46,21 @@ public:
     void PerformModeActionOnEntities(InterfaceOrders& orders, const EntityList& targets,
                                      TargetingMode actionMode) const;
 
+    /// The mode's order at a point of an orbit body's plane: a move, a rally point or the placement of this mode's
+    /// module where the planet may build it; nothing for a target that names no point.
+    void PerformModeActionAtPosition(InterfaceOrders& orders, TargetingMode actionMode, const ModeTarget& target) const;
+
+    /// Whether the mode outlives a change of the selection: what it acts for is still selected, or for an ally's ping,
+    /// `mayRequestAlly` says that a request may still go to the owner of what is sub-selected.
+    bool IsKeptFor(const Selection& selection, bool mayRequestAlly) const;
+
     /// The cursor that shows the mode, and the one that shows what a click of the second button would do.
     static Cursor::RenderState GetCursorForMode(TargetingMode mode);
     static Cursor::RenderState GetCursorForDefaultAction(TargetingMode action);
 
 private:
+    void PlaceModuleAt(InterfaceOrders& orders, const ModeTarget& target) const;
+
     TargetingMode mode = TargetingMode::NoTargeting;
     Entity* abilityCaster = nullptr;
     Entity* modulePlanet = nullptr;

@@ -8,8 +8,6 @@
 #include "game/hud/interface/UserInterface.h"
 #include "game/planets/IOrbitBody.h"
 #include "game/planets/IOrbitBodyDefinition.h"
-#include "game/planets/IPlanet.h"
-#include "game/planets/modules/PlanetModules.h"
 #include "game/player/IPlayer.h"
 #include "game/session/Game.h"
 #include "game/view/scene/CameraSystem.h"
@@ -147,21 +145,6 @@ void UserInterface::UpdatePlacementPlane()
     plane->offset = std::clamp(float(double(height) + offset), -moveArea, moveArea);
     const double shownFrom = double(cameras.GetController().GetDistanceToTarget()) * shownOffsetShareOfCameraDistance;
     plane->isShown = std::abs(double(plane->offset)) > shownFrom;
-}
-
-void UserInterface::PlaceModuleAt(const ModeTarget& target)
-{
-    Entity* planet = pendingAction.GetModulePlanet();
-    IPlanet* planetPart = planet ? planet->GetIPlanet() : nullptr;
-    const EntityDefName& module = pendingAction.GetModuleDefName();
-    // Extractors stand on their asteroids, which a click on the asteroid places.
-    if (!planetPart || !module.IsSet() || !planetPart->GetModules().NeedsPlacementPosition(module))
-        return;
-    const GalaxyPosition position = GetTargetPosition(target.target);
-    if (planetPart->GetModules().GetCanPlaceModuleStatus(module, position, nullptr, {.showMessages = true}) !=
-        CanBuildPlanetModuleStatus::CanBuild)
-        return;
-    orders->OrderPlaceModuleAtPosition(*planet, position, module);
 }
 
 } // namespace Velk

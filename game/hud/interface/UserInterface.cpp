@@ -22,7 +22,6 @@
 #include "game/units/fleets/IFleet.h"
 #include "game/units/interface/IUserInterface.h"
 #include "game/view/GalaxyView.h"
-#include "game/view/camera/CameraController.h"
 #include "game/view/scene/CameraSystem.h"
 
 #include <cstdlib>
@@ -124,8 +123,7 @@ void UserInterface::OnGameStarted(Galaxy& /*startedGalaxy*/, bool /*isNewGame*/)
 {
     // The galaxy before this one went without telling of each entity that it took along.
     ForgetPickedEntities();
-    CameraSystem* cameras = CameraSystem::Find();
-    wasCameraFreeAtStart = cameras && !cameras->GetController().GetZoomFocus().zoomTarget;
+    cameraControl.OnGameStarted();
     hud->ResetForNewGame();
 }
 
@@ -133,7 +131,7 @@ void UserInterface::OnGameStartedFromCommand(Galaxy& startedGalaxy, bool isNewGa
 {
     Entity* player = startedGalaxy.GetPlayerSystem().GetActivePlayer();
     // A camera that followed an entity already keeps the selection that came with it.
-    if (!player || !std::exchange(wasCameraFreeAtStart, false))
+    if (!player || !cameraControl.TakeFreeStart())
         return;
     const EntityList& planets = player->GetIPlayer()->GetOwnedPlanets();
     Entity* home = planets.IsEmpty() ? nullptr : planets.Front();
@@ -352,13 +350,8 @@ void UserInterface::OnClick(CursorButton button)
         OnEntityClicked(GetEntityUnderCursor(), button, picker.GetHoverSource(), -1);
     if (button != CursorButton::Middle)
         return;
-
-    Entity* subSelected = Selection::Get().GetSubSelectedEntity();
-    const ZoomFocusPos& focus = CameraSystem::Get().GetController().GetZoomFocus();
-    if (subSelected && focus.IsEntityFocus() && focus.zoomTarget == subSelected)
-        cameraControl.ToggleCameraNearFar();
-    else
-        ZoomCameraToSelection();
+    const Selection& selection = Selection::Get();
+    cameraControl.FocusOnMiddleClick(selection.GetSubSelectedEntity(), ToVector(selection.GetSelectedEntities()));
 }
 
 void UserInterface::OnEntityClicked(Entity* entity, CursorButton button, int source, int groupIndex)
@@ -565,7 +558,7 @@ void UserInterface::GalaxyNotices::ForgetEntity(Entity& entity, bool full)
         card->ForgetEntity(entity);
     if (!full)
         return;
-    CameraSystem::Get().GetController().ForgetEntity(entity);
+    owner.cameraControl.ForgetEntity(entity);
     Selection::Get().OnEntityRemoved(entity);
     owner.OnEntityRemoved(entity);
     owner.hud->OnEntityRemoved(entity);
@@ -582,6 +575,11 @@ void UserInterface::GalaxyNotices::RefreshCommandSlots(Entity& unit)
 {
     if (Selection::Get().IsSelected(unit))
         owner.hud->RebuildActionGrid();
+}
+
+void UserInterface::GalaxyNotices::HandOverCameraFromFighter(Entity& fighter, Entity* successor)
+{
+    owner.cameraControl.HandOverFromFighter(fighter, successor);
 }
 
 void UserInterface::GalaxyNotices::OnSquadDocked(Entity& squad)

@@ -346,6 +346,7 @@ private:
         void OnOwnerChanged(Entity& entity) override;
         void RefreshCommandSlots(Entity& unit) override;
         void OnSquadDocked(Entity& squad) override;
+        void HandOverCameraFromFighter(Entity& fighter, Entity* successor) override;
 
         /// After a load: saved entities that no longer exist leave the selection and the hot-key groups.
         void RefreshPinnedEntities() override;
@@ -452,7 +453,6 @@ private:
     void ClearSelectionForReplacement();
 
     void PerformModeActionAtCursor();
-    void PerformModeActionAtPosition(TargetingMode mode, const ModeTarget& target);
     void OnRightClickSpace();
     bool CanDefaultToRallyPoint() const;
     Cursor::RenderState ChooseCursorState();
@@ -493,13 +493,11 @@ private:
     bool IsPlanetUpgradeEnabled(const UserInputInfo& action, bool notify) const;
     bool IsSquadBuildEnabled(int squadType) const;
     bool IsExtractorBuildEnabled(Entity* asteroid, bool notify) const;
-    bool IsTargetingModeKept() const;
     Entity* GetLocalPlayer() const;
     Entity* GetShipFactoryPlanet(bool isCapitalShip) const;
     bool AreHeightsAllowed(TargetingMode mode) const;
     RaisedPlane* FindRaisedPlane(const Entity& body);
     const RaisedPlane* FindRaisedPlane(const Entity& body) const;
-    void PlaceModuleAt(const ModeTarget& target);
 
     // Slots of the local player's race.
     const PlayerDefEntities* GetLocalRaceEntities() const;
@@ -528,7 +526,6 @@ private:
     Entity* hudHoveredEntity = nullptr;
     GroupSelection boxCandidates;
     HotKeyGroups hotKeyGroups;
-    bool wasCameraFreeAtStart = false; ///< The camera followed no entity as the game started.
     bool isBoxSelecting = false;
     bool boxSelectionCompleted = false; ///< The release that ended a box is no click.
     /// The box as its release left it, and whether the modifier key was held: it selects once the frame has placed

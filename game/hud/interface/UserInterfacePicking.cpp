@@ -175,19 +175,7 @@ void UserInterface::PerformModeActionAtCursor()
     if (!body)
         return;
     const TargetingMode mode = pendingAction.GetMode();
-    PerformModeActionAtPosition(mode, ComputeModeTarget(mode, body));
-}
-
-void UserInterface::PerformModeActionAtPosition(TargetingMode mode, const ModeTarget& target)
-{
-    if (!target.target.useOffset || !target.target.entity)
-        return;
-    if (mode == TargetingMode::PlaceModule)
-        PlaceModuleAt(target);
-    else if (mode == TargetingMode::Move)
-        orders->OrderMoveToPosition(*target.target.entity, GetTargetOffsetPoint(target.target));
-    else if (mode == TargetingMode::SetRallyPoint)
-        orders->SetRallyPointToPosition(*target.target.entity, GetTargetOffsetPoint(target.target));
+    pendingAction.PerformModeActionAtPosition(*orders, mode, ComputeModeTarget(mode, body));
 }
 
 void UserInterface::OnRightClickSpace()
@@ -210,7 +198,7 @@ void UserInterface::OnRightClickSpace()
         SetMode(TargetingMode::NoTargeting);
         return;
     }
-    PerformModeActionAtPosition(action, ComputeModeTarget(action, body));
+    pendingAction.PerformModeActionAtPosition(*orders, action, ComputeModeTarget(action, body));
 }
 
 bool IsCameraInsideOrbitBody(Entity& entity)

@@ -138,6 +138,9 @@ public:
     /// The entity leaves the galaxy: nothing of the camera refers to it any more.
     void ForgetEntity(Entity& entity);
 
+    /// A fighter that the camera follows docked or died: the camera follows the successor, or stays where it is.
+    void HandOverFromFighter(Entity& fighter, Entity* successor);
+
     const ZoomFocusPos& GetZoomFocus() const { return zoomFocusPosition; }
 
     /// The camera follows an entity, as while its focus action is under way.

@@ -450,4 +450,10 @@ void CameraController::ForgetEntity(Entity& entity)
         zoomFocusPosition = ZoomFocusPos{};
 }
 
+void CameraController::HandOverFromFighter(Entity& fighter, Entity* successor)
+{
+    if (zoomFocusPosition.zoomTarget == &fighter && successor && successor->GetISpatial())
+        SetZoomFocusToEntityRecord(zoomFocusPosition, successor);
+}
+
 } // namespace Velk

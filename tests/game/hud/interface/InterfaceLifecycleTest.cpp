@@ -1,8 +1,10 @@
 #include "engine/services/Settings.h"
 #include "game/entity/Entity.h"
 #include "game/entity/IEmpireWindow.h"
+#include "game/entity/IParent.h"
 #include "game/entity/IRender.h"
 #include "game/entity/ISpatial.h"
+#include "game/galaxy/Galaxy.h"
 #include "game/galaxy/systems/PlayerSystem.h"
 #include "game/hud/interface/CommandOrders.h"
 #include "game/hud/interface/UserInterface.h"
@@ -11,13 +13,19 @@
 #include "game/session/GameSaves.h"
 #include "game/session/SyncMonitor.h"
 #include "game/units/combat/IDamage.h"
+#include "game/units/ships/ICapitalShip.h"
 #include "game/units/ships/IFrigate.h"
+#include "game/units/squads/IFighter.h"
+#include "game/units/squads/ISquad.h"
+#include "game/view/camera/CameraController.h"
 #include "game/view/scene/CameraSystem.h"
 #include "tests/support/ScriptedGame.h"
+#include "tests/support/SquadsTest.h"
 
 #include <gmock/gmock.h>
 
 #include <cstdint>
+#include <vector>
 
 namespace Velk
 {
@@ -135,6 +143,32 @@ TEST_F(InterfaceLifecycleTest, AShipThatTheInterfaceHoldsEverywhereDiesAndTheGam
     RunFrames(10);
     TapKey(Key::Digit1);
     RunFrames(5);
+}
+
+TEST_F(InterfaceLifecycleTest, ACameraOnAFighterThatDocksFollowsItsCarrierAndOnOneThatDiesTheNextFighterOut)
+{
+    Entity& carrier = *GetGalaxy().CreateEntity(EntityDefName(u"CapitalShipTechCarrier"));
+    carrier.GetISpatialModification()->GetModifiableBasis().position = frigate->GetISpatial()->GetBasis().position;
+    carrier.GetICapitalShip()->OnBuilt(0);
+    home->GetIParent()->AddChild(carrier);
+    GetGalaxy().FlushAddedEntities();
+    const ISquad& squad = *AttachNewSquad(GetGalaxy(), carrier, 0, 3).GetISquad();
+    std::vector<Entity*> fighters(squad.GetFighters().begin(), squad.GetFighters().end());
+    for (Entity* fighter : fighters)
+        fighter->GetIFighter()->SetDocked(false);
+    const CameraController& camera = CameraSystem::Get().GetController();
+
+    UserInterface::Get().ZoomCameraToEntity(fighters[0]);
+    ASSERT_EQ(camera.GetZoomFocus().zoomTarget, fighters[0]);
+    fighters[1]->GetIFighter()->SetDocked(true);
+    EXPECT_EQ(camera.GetZoomFocus().zoomTarget, fighters[0]) << "another fighter docked";
+    fighters[0]->GetIFighter()->SetDocked(true);
+    EXPECT_EQ(camera.GetZoomFocus().zoomTarget, &carrier);
+
+    UserInterface::Get().ZoomCameraToEntity(fighters[2]);
+    fighters[0]->GetIFighter()->SetDocked(false);
+    fighters[2]->GetIDamage()->Kill();
+    EXPECT_EQ(camera.GetZoomFocus().zoomTarget, fighters[0]) << "the squad's first fighter out";
 }
 
 /// A game summed in full detail, with the interface started or not, saved and loaded as the player does.
