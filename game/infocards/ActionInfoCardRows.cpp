@@ -418,17 +418,14 @@ void AddPlanetUpgradeActionCard(const UserInputActionInfoCardContext& context)
 
 void AddCameraZoomTipRows(const UserInputActionInfoCardContext& context)
 {
-    static constexpr std::array<StringView, 3> tipIds = {u"IDS_INFOCARD_CAMERAZOOM_TIP_ZOOMINSTANT0",
-                                                         u"IDS_INFOCARD_CAMERAZOOM_TIP_ZOOMINSTANT1",
-                                                         u"IDS_INFOCARD_CAMERAZOOM_TIP_ZOOMINSTANT2"};
-    static constexpr std::array<UserInputID, 3> zooms = {CameraZoomInstant0, CameraZoomInstant1, CameraZoomInstant2};
     if (!Shows(context, UserActionCardRows::ZoomTips))
         return;
     const UserInputSystem* input = UserInputSystem::Find();
-    for (std::size_t index = 0; index < tipIds.size(); ++index)
+    for (int level = 0; level <= CameraControl::farthestZoomLevel; ++level)
     {
-        const FixedString<256> keys = input ? input->FormatMappings(zooms[index]) : FixedString<256>();
-        AddInfoCardStringRowInWhite(tipIds[index], context.layout,
+        const UserInputID zoom = FindUserAction(UserActionFamily::ZoomLevel, level);
+        const FixedString<256> keys = input ? input->FormatMappings(zoom) : FixedString<256>();
+        AddInfoCardStringRowInWhite(GetUserInputInfo(zoom).cardTipId, context.layout,
                                     {MakeInfoCardTextItem(keys, GetInfoCardHighlightColor(context.layout))});
     }
     context.layout.AddCategoryGap();

@@ -17,7 +17,6 @@ namespace Velk
 namespace
 {
 
-using enum UserInputID;
 using Action = ChangeMarketCommand::Action;
 
 constexpr StringView saleSound = u"EFFECT_COINDROP";
@@ -48,15 +47,14 @@ float GetStep(const ButtonPressAmount& amount)
 
 } // namespace
 
-bool MarketActions::Perform(UserInputID input)
+void MarketActions::Trade(const UserInputInfo& action)
 {
-    if (const UserInputInfo& action = GetUserInputInfo(input); action.family == UserActionFamily::Trade)
-        SendMarketChange(action.slot);
-    else if (input == IncreaseBountyOnHighestEnemy)
-        SendIncreaseBounty(UserInterface::Get().FindHighestBountyTarget());
-    else
-        return false;
-    return true;
+    SendMarketChange(action.slot);
+}
+
+void MarketActions::RaiseBountyOnHighestEnemy(const UserInputInfo& /*action*/)
+{
+    SendIncreaseBounty(UserInterface::Get().FindHighestBountyTarget());
 }
 
 void MarketActions::SendMarketChange(int index)

@@ -35,8 +35,6 @@ namespace Velk
 namespace
 {
 
-using enum UserInputID;
-
 /// The item of the capital ship that its item toggle switches: the automatic spending of its ability points.
 constexpr int autoSpendAbilityPointsItem = 0;
 
@@ -88,50 +86,14 @@ PlanetUpgradePathType GetUpgradePathForAction(UserInputID input)
     return GetUserInputInfo(input).upgradePath;
 }
 
-bool PurchaseActions::Perform(UserInputID input)
+void PurchaseActions::RequestCapitalShips(const UserInputInfo& action)
 {
-    const UserInputInfo& action = GetUserInputInfo(input);
-    switch (action.family)
-    {
-    case UserActionFamily::BuildCapitalShip:
-    case UserActionFamily::CancelCapitalShip:
-        RequestShips(action, true);
-        return true;
-    case UserActionFamily::BuildFrigate:
-    case UserActionFamily::CancelFrigate:
-        RequestShips(action, false);
-        return true;
-    case UserActionFamily::BuildModule:
-        BuildModules(input);
-        return true;
-    case UserActionFamily::CancelModule:
-        CancelModules(input);
-        return true;
-    case UserActionFamily::UpgradePlanet:
-    case UserActionFamily::CancelPlanetUpgrade:
-        ChangeUpgradeQueue(action);
-        return true;
-    case UserActionFamily::BuildSquad:
-    case UserActionFamily::RemoveSquad:
-        ChangeSquadRequests(action);
-        return true;
-    case UserActionFamily::UpgradeAbility:
-        UpgradeAbility(action.slot);
-        return true;
-    default:
-        break;
-    }
-    if (input == BuildResourceAsteroidExtractor)
-        BuildExtractor();
-    else if (input == CancelBuildResourceAsteroidExtractor)
-        CancelExtractor();
-    else if (input == ToggleAutoSpendAbilityPoints)
-        ToggleAutoSpending();
-    else if (input == PurchaseNextLevel || input == CancelPurchaseNextLevel)
-        ChangeQueuedPurchasedLevel(input == PurchaseNextLevel);
-    else
-        return false;
-    return true;
+    RequestShips(action, true);
+}
+
+void PurchaseActions::RequestFrigates(const UserInputInfo& action)
+{
+    RequestShips(action, false);
 }
 
 void PurchaseActions::RequestShips(const UserInputInfo& action, bool isCapitalShip)
@@ -154,10 +116,10 @@ void PurchaseActions::RequestShips(const UserInputInfo& action, bool isCapitalSh
         SendShipRequests<RemoveFrigateRequestCommand>(commands, *planet, ship, count);
 }
 
-void PurchaseActions::BuildModules(UserInputID input)
+void PurchaseActions::BuildModules(const UserInputInfo& action)
 {
     UserInterface& userInterface = UserInterface::Get();
-    const EntityDefName module = userInterface.GetPlanetModuleDefForAction(input, false);
+    const EntityDefName module = userInterface.GetPlanetModuleDefForAction(action.id, false);
     Entity* planet = GetEntityForAction(selection, ActionKind::BuildModule);
     if (!module.IsSet() || !planet)
         return;
@@ -182,9 +144,9 @@ void PurchaseActions::BuildModules(UserInputID input)
             sound->PlayEventSound(IUnitSoundDefinition::UnitSoundEvent::OnGeneralOrderIssued);
 }
 
-void PurchaseActions::CancelModules(UserInputID input)
+void PurchaseActions::CancelModules(const UserInputInfo& action)
 {
-    const EntityDefName module = UserInterface::Get().GetPlanetModuleDefForAction(input, false);
+    const EntityDefName module = UserInterface::Get().GetPlanetModuleDefForAction(action.id, false);
     Entity* planet = GetEntityForAction(selection, ActionKind::BuildModule);
     if (!module.IsSet() || !planet)
         return;
@@ -197,7 +159,7 @@ void PurchaseActions::CancelModules(UserInputID input)
     commands.SendCommand(removal);
 }
 
-void PurchaseActions::BuildExtractor()
+void PurchaseActions::BuildExtractor(const UserInputInfo& /*action*/)
 {
     Entity* asteroid = GetEntityForAction(selection, ActionKind::ResourceAsteroidEntity);
     if (!asteroid || asteroid != selection.GetSubSelectedEntity())
@@ -211,7 +173,7 @@ void PurchaseActions::BuildExtractor()
     commands.SendCommand(build);
 }
 
-void PurchaseActions::CancelExtractor()
+void PurchaseActions::CancelExtractor(const UserInputInfo& /*action*/)
 {
     // An extractor is cancelled by scuttling it, which refunds what it has cost so far.
     Entity* asteroid = GetEntityForAction(selection, ActionKind::ResourceAsteroidEntity);
@@ -250,8 +212,9 @@ void PurchaseActions::ChangeSquadRequests(const UserInputInfo& action)
     }
 }
 
-void PurchaseActions::UpgradeAbility(int slot)
+void PurchaseActions::UpgradeAbility(const UserInputInfo& action)
 {
+    const int slot = action.slot;
     Entity* ship = GetEntityForAction(selection, ActionKind::CapitalShipEntity);
     const IAbilityContainer* abilities = ship ? ship->GetIAbilityContainer() : nullptr;
     if (!abilities || !abilities->GetAbility(slot))
@@ -261,7 +224,7 @@ void PurchaseActions::UpgradeAbility(int slot)
     commands.SendCommand(upgrade);
 }
 
-void PurchaseActions::ToggleAutoSpending()
+void PurchaseActions::ToggleAutoSpending(const UserInputInfo& /*action*/)
 {
     Entity* ship = GetEntityForAction(selection, ActionKind::CapitalShipEntity);
     if (!ship)
@@ -270,6 +233,16 @@ void PurchaseActions::ToggleAutoSpending()
     toggle.SetShip(ship->GetID());
     toggle.SetItem(autoSpendAbilityPointsItem);
     commands.SendCommand(toggle);
+}
+
+void PurchaseActions::QueueNextLevel(const UserInputInfo& /*action*/)
+{
+    ChangeQueuedPurchasedLevel(true);
+}
+
+void PurchaseActions::CancelNextLevel(const UserInputInfo& /*action*/)
+{
+    ChangeQueuedPurchasedLevel(false);
 }
 
 void PurchaseActions::ChangeQueuedPurchasedLevel(bool doIncrease)

@@ -23,19 +23,26 @@ public:
     /// Both borrowed, and outlive the actions.
     PurchaseActions(CommandSystem& commands, const Selection& selection) : commands(commands), selection(selection) {}
 
-    /// False for an input that is none of these actions.
-    bool Perform(UserInputID input);
+    // What the actions of the table buy, each named by the rows that perform it.
+
+    /// A capital ship or a frigate of the row's slot requested at the planet, or cancelled, by the row's family.
+    void RequestCapitalShips(const UserInputInfo& action);
+    void RequestFrigates(const UserInputInfo& action);
+    void BuildModules(const UserInputInfo& action);
+    void CancelModules(const UserInputInfo& action);
+    void BuildExtractor(const UserInputInfo& action);
+    void CancelExtractor(const UserInputInfo& action);
+    /// The row's upgrade path queued, or cancelled, by the row's family.
+    void ChangeUpgradeQueue(const UserInputInfo& action);
+    /// Squads of the row's type requested, or removed, by the row's family.
+    void ChangeSquadRequests(const UserInputInfo& action);
+    void UpgradeAbility(const UserInputInfo& action);
+    void ToggleAutoSpending(const UserInputInfo& action);
+    void QueueNextLevel(const UserInputInfo& action);
+    void CancelNextLevel(const UserInputInfo& action);
 
 private:
     void RequestShips(const UserInputInfo& action, bool isCapitalShip);
-    void BuildModules(UserInputID input);
-    void CancelModules(UserInputID input);
-    void BuildExtractor();
-    void CancelExtractor();
-    void ChangeUpgradeQueue(const UserInputInfo& action);
-    void ChangeSquadRequests(const UserInputInfo& action);
-    void UpgradeAbility(int slot);
-    void ToggleAutoSpending();
     void ChangeQueuedPurchasedLevel(bool doIncrease);
 
     CommandSystem& commands;

@@ -3,6 +3,7 @@
 #include "engine/foundation/records/Enum.h"
 #include "game/hud/actions/UserInputGrid.h"
 #include "game/hud/interface/CommandOrders.h"
+#include "game/hud/interface/UserInterface.h"
 
 #include <algorithm>
 #include <iterator>
@@ -106,15 +107,26 @@ constexpr UserInputInfo userInputs[] = {
         .Watching()
         .Orders(&CommandOrders::TogglePaused)
         .Bound(Key::Pause),
-    Action(IncreaseGameSpeed, "ActionIncreaseGameSpeed", Category::Globals, u"INCREASEGAMESPEED").Bound(Key::Equals),
-    Action(DecreaseGameSpeed, "ActionDecreaseGameSpeed", Category::Globals, u"DECREASEGAMESPEED").Bound(Key::Minus),
+    Action(IncreaseGameSpeed, "ActionIncreaseGameSpeed", Category::Globals, u"INCREASEGAMESPEED")
+        .Does(&UserInterface::ChangeGameSpeed)
+        .Bound(Key::Equals),
+    Action(DecreaseGameSpeed, "ActionDecreaseGameSpeed", Category::Globals, u"DECREASEGAMESPEED")
+        .Does(&UserInterface::ChangeGameSpeed)
+        .Bound(Key::Minus),
     Action(CycleSubSelected, "ActionCycleSubSelected", Category::Globals, u"CYCLESUBSELECTED")
+        .Does(&UserInterface::CycleSubSelection)
         .Offered()
         .Bound(Key::Tab),
     Action(CycleSubSelectedReverse, "ActionCycleSubSelectedReverse", Category::Globals, u"CYCLESUBSELECTEDREVERSE")
+        .Does(&UserInterface::CycleSubSelection)
         .Offered()
         .Bound(Key::Tab, shift),
-    Action(DoEscapeAction, "ActionDoEscapeAction", Category::Globals).Offered().Watching().Silent().Bound(Key::Escape),
+    Action(DoEscapeAction, "ActionDoEscapeAction", Category::Globals)
+        .Offered()
+        .Watching()
+        .Silent()
+        .Does(&UserInterface::Escape)
+        .Bound(Key::Escape),
     Screen(OpenGameMenuScreen, "ActionOpenGameMenuScreen")
         .Icon(B::UserActionIconOpenEscapeMenuScreen)
         .Card(u"IDS_INFOCARD_OPENESCAPEMENUSCREEN_NAME", u"IDS_INFOCARD_OPENESCAPEMENUSCREEN_DESC")
@@ -148,66 +160,79 @@ constexpr UserInputInfo userInputs[] = {
 
     Action(BuyMetal, "ActionBuyMetal", Category::Market, u"ACTIONBUYMETAL")
         .In(Family::Trade, 0)
+        .Orders(&MarketActions::Trade)
         .Offered()
         .Needs(Need::PlayerInGame)
         .Bound(Key::M, control),
     Action(SellMetal, "ActionSellMetal", Category::Market, u"ACTIONSELLMETAL")
         .In(Family::Trade, 1)
+        .Orders(&MarketActions::Trade)
         .Offered()
         .Needs(Need::PlayerInGame)
         .Bound(Key::M),
     Action(IncreaseMarketBucketAmountMetal, "ActionIncreaseMarketBucketAmountMetal", Category::Market,
            u"ACTIONINCREASEMARKETBUCKETAMOUNTMETAL")
         .In(Family::Trade, 2)
+        .Orders(&MarketActions::Trade)
         .Offered()
         .Needs(Need::PlayerInGame),
     Action(DecreaseMarketBucketAmountMetal, "ActionDecreaseMarketBucketAmountMetal", Category::Market,
            u"ACTIONDECREASEMARKETBUCKETAMOUNTMETAL")
         .In(Family::Trade, 3)
+        .Orders(&MarketActions::Trade)
         .Offered()
         .Needs(Need::PlayerInGame),
     Action(IncreaseMarketBucketPriceMetal, "ActionIncreaseMarketBucketPriceMetal", Category::Market,
            u"ACTIONINCREASEMARKETBUCKETPRICEMETAL")
         .In(Family::Trade, 4)
+        .Orders(&MarketActions::Trade)
         .Offered()
         .Needs(Need::PlayerInGame),
     Action(DecreaseMarketBucketPriceMetal, "ActionDecreaseMarketBucketPriceMetal", Category::Market,
            u"ACTIONDECREASEMARKETBUCKETPRICEMETAL")
         .In(Family::Trade, 5)
+        .Orders(&MarketActions::Trade)
         .Offered()
         .Needs(Need::PlayerInGame),
     Action(BuyCrystal, "ActionBuyCrystal", Category::Market, u"ACTIONBUYCRYSTAL")
         .In(Family::Trade, 6)
+        .Orders(&MarketActions::Trade)
         .Offered()
         .Needs(Need::PlayerInGame)
         .Bound(Key::C, control),
     Action(SellCrystal, "ActionSellCrystal", Category::Market, u"ACTIONSELLCRYSTAL")
         .In(Family::Trade, 7)
+        .Orders(&MarketActions::Trade)
         .Offered()
         .Needs(Need::PlayerInGame)
         .Bound(Key::C),
     Action(IncreaseMarketBucketAmountCrystal, "ActionIncreaseMarketBucketAmountCrystal", Category::Market,
            u"ACTIONINCREASEMARKETBUCKETAMOUNTCRYSTAL")
         .In(Family::Trade, 8)
+        .Orders(&MarketActions::Trade)
         .Offered()
         .Needs(Need::PlayerInGame),
     Action(DecreaseMarketBucketAmountCrystal, "ActionDecreaseMarketBucketAmountCrystal", Category::Market,
            u"ACTIONDECREASEMARKETBUCKETAMOUNTCRYSTAL")
         .In(Family::Trade, 9)
+        .Orders(&MarketActions::Trade)
         .Offered()
         .Needs(Need::PlayerInGame),
     Action(IncreaseMarketBucketPriceCrystal, "ActionIncreaseMarketBucketPriceCrystal", Category::Market,
            u"ACTIONINCREASEMARKETBUCKETPRICECRYSTAL")
         .In(Family::Trade, 10)
+        .Orders(&MarketActions::Trade)
         .Offered()
         .Needs(Need::PlayerInGame),
     Action(DecreaseMarketBucketPriceCrystal, "ActionDecreaseMarketBucketPriceCrystal", Category::Market,
            u"ACTIONDECREASEMARKETBUCKETPRICECRYSTAL")
         .In(Family::Trade, 11)
+        .Orders(&MarketActions::Trade)
         .Offered()
         .Needs(Need::PlayerInGame),
     Action(IncreaseBountyOnHighestEnemy, "ActionIncreaseBountyOnHighestEnemy", Category::Pirates,
            u"ACTIONINCREASEBOUNTYONHIGHESTENEMY")
+        .Orders(&MarketActions::RaiseBountyOnHighestEnemy)
         .Offered()
         .Needs(Need::PlayerInGame)
         .Bound(Key::B),
@@ -226,29 +251,34 @@ constexpr UserInputInfo userInputs[] = {
         .Bound(Key::PageDown),
     Action(CameraZoomInstant0, "ActionCameraZoomInstant0", Category::Camera, u"ZOOMINSTANT0")
         .In(Family::ZoomLevel, 0)
+        .Tip(u"IDS_INFOCARD_CAMERAZOOM_TIP_ZOOMINSTANT0")
         .Offered()
         .Watching()
         .Silent()
         .Bound(Key::F5),
     Action(CameraZoomInstant1, "ActionCameraZoomInstant1", Category::Camera, u"ZOOMINSTANT1")
         .In(Family::ZoomLevel, 1)
+        .Tip(u"IDS_INFOCARD_CAMERAZOOM_TIP_ZOOMINSTANT1")
         .Offered()
         .Watching()
         .Silent()
         .Bound(Key::F6),
     Action(CameraZoomInstant2, "ActionCameraZoomInstant2", Category::Camera, u"ZOOMINSTANT2")
         .In(Family::ZoomLevel, 2)
+        .Tip(u"IDS_INFOCARD_CAMERAZOOM_TIP_ZOOMINSTANT2")
         .Offered()
         .Watching()
         .Silent()
         .Bound(Key::F7),
     Action(CameraZoomInstantWithContext, "ActionCameraZoomInstantWithContext", Category::Camera,
            u"ZOOMINSTANTWITHCONTEXT")
+        .Does(&UserInterface::ToggleCameraNearFar)
         .Offered()
         .Watching()
         .Silent()
         .Bound(Key::Z),
     Action(CameraToggleScreenShotMode, "ActionCameraToggleScreenShotMode", Category::Camera, u"TOGGLESCREENSHOTMODE")
+        .Does(&UserInterface::ToggleScreenShotMode)
         .Offered()
         .Watching()
         .Silent()
@@ -275,7 +305,7 @@ constexpr UserInputInfo userInputs[] = {
         .Watching()
         .Silent()
         .Bound(Key::Down),
-    Action(CameraFocus, "ActionCameraFocus", Category::Camera, u"FOCUS").Silent(),
+    Action(CameraFocus, "ActionCameraFocus", Category::Camera, u"FOCUS").Silent().Does(&UserInterface::FocusSelection),
     Action(CameraToggleZoomToCursor, "ActionCameraToggleZoomToCursor", Category::Camera, u"TOGGLEZOOMTOCURSOR")
         .Offered()
         .Watching()
@@ -288,6 +318,7 @@ constexpr UserInputInfo userInputs[] = {
 
     Action(OpenManageSquadrons, "ACTION_CAPITALSHIP_OPENMANAGESQUADRONS", Category::SquadActions,
            u"OPENSQUADRONMANAGEMENT")
+        .OfferedForAny(ActionKind::Squads)
         .Shows(Panel::ManageSquadrons)
         .Icon(B::UserActionIconOpenSquadManagement)
         .OnGrid({4, 1})
@@ -296,12 +327,14 @@ constexpr UserInputInfo userInputs[] = {
         .CardRows(CardRows::AllSquadsHealth),
     Action(CloseManageSquadrons, "ACTION_CAPITALSHIP_CLOSEMANAGESQUADRONS", Category::SquadActions,
            u"CLOSESQUADRONMANAGEMENT")
+        .OfferedOn(Panel::ManageSquadrons)
         .Shows(Panel::None)
         .Icon(B::UserActionIconCloseSquadManagement)
         .OnGrid(closeCell)
         .Card(u"IDS_INFOCARD_CLOSESQUADRONMANAGEMENT_NAME", u"IDS_INFOCARD_CLOSESQUADRONMANAGEMENT_DESC"),
     Action(OpenManageInternals, "ACTION_CAPITALSHIP_OPENMANAGEINTERNALS", Category::CapitalShipActions,
            u"OPENINTERNALMANAGEMENT")
+        .OfferedFor(ActionKind::CapitalShipEntity)
         .Shows(Panel::ManageInternals)
         .Icon(B::UserActionIconOpenShipAbilityManagement)
         .OnGrid({4, 0}, ToggleAutoSpendAbilityPoints)
@@ -310,12 +343,14 @@ constexpr UserInputInfo userInputs[] = {
         .KeyLabel(u"IDS_USERINPUTID_MAPPINGLABEL_MANAGEINTERNALS"),
     Action(CloseManageInternals, "ACTION_CAPITALSHIP_CLOSEMANAGEINTERNALS", Category::CapitalShipActions,
            u"CLOSEINTERNALMANAGEMENT")
+        .OfferedOn(Panel::ManageInternals)
         .Shows(Panel::None)
         .Icon(B::UserActionIconCloseShipAbilityManagement)
         .OnGrid(closeCell)
         .Card(u"IDS_INFOCARD_CAPITALSHIPCLOSECAPITALABILITYMANAGEMENT_NAME",
               u"IDS_INFOCARD_CAPITALSHIPCLOSECAPITALABILITYMANAGEMENT_DESCRIPTION"),
     Action(OpenManageTactics, "ACTION_CAPITALSHIP_OPENMANAGETACTICS", Category::FleetActions, u"OPENMANAGETACTICS")
+        .OfferedFor(ActionKind::AutoAttackRange)
         .Shows(Panel::ManageTactics)
         .Icon(B::UserActionIconOpenShipTacticsManagement)
         .OnGrid({3, 1})
@@ -323,6 +358,7 @@ constexpr UserInputInfo userInputs[] = {
               u"IDS_INFOCARD_CAPITALSHIPOPENMANAGETACTICS_DESCRIPTION")
         .KeyLabel(u"IDS_USERINPUTID_MAPPINGLABEL_MANAGETACTICS"),
     Action(CloseManageTactics, "ACTION_CAPITALSHIP_CLOSEMANAGETACTICS", Category::FleetActions, u"CLOSEMANAGETACTICS")
+        .OfferedOn(Panel::ManageTactics)
         .Shows(Panel::None)
         .Icon(B::UserActionIconCloseShipTacticsManagement)
         // Closing the tactics shares the texts of closing the abilities.
@@ -330,10 +366,12 @@ constexpr UserInputInfo userInputs[] = {
         .Card(u"IDS_INFOCARD_CAPITALSHIPCLOSECAPITALABILITYMANAGEMENT_NAME",
               u"IDS_INFOCARD_CAPITALSHIPCLOSECAPITALABILITYMANAGEMENT_DESCRIPTION"),
     Action(OpenRenameWindow, "ActionOpenRenameWindow", Category::CoreActions, u"ACTIONOPENRENAMEWINDOW")
+        .Does(&UserInterface::ToggleRenameWindow)
         .Icon(B::UserActionIconOpenRenameWindow)
         .Card(u"IDS_INFOCARD_OPENRENAMEWINDOW_NAME", u"IDS_INFOCARD_OPENRENAMEWINDOW_DESC")
         .Bound(Key::N, shift),
     Action(Attack, "ACTION_CAPITALSHIP_ATTACK", Category::CoreActions, u"ATTACK")
+        .OfferedFor(ActionKind::Attack)
         .AnyModifiers()
         .Targets(TargetingMode::Attack)
         .Icon(B::UserActionIconAttack)
@@ -343,6 +381,7 @@ constexpr UserInputInfo userInputs[] = {
         .CardRows(CardRows::AutoAttackState),
     Action(ChangeAutoAttackRange, "ACTION_CAPITALSHIP_CHANGEAUTOATTACKRANGE", Category::FleetActions,
            u"CHANGEAUTOATTACKRANGE")
+        .OfferedForAny(ActionKind::AutoAttackRange, Panel::ManageTactics)
         .Orders(&CommandOrders::ChangeAutoAttackRange)
         .Icon(B::UserActionIconChangeAutoAttackRange)
         .OnGrid({0, 1})
@@ -352,6 +391,7 @@ constexpr UserInputInfo userInputs[] = {
         .KeyLabel(u"IDS_USERINPUTID_MAPPINGLABEL_CHANGEAUTOATTACKRANGE")
         .CardRows(CardRows::AutoAttackRangeState),
     Action(ChangeCohesionRange, "ACTION_FLEET_CHANGECOHESIONRANGE", Category::FleetActions, u"CHANGECOHESIONRANGE")
+        .OfferedForAny(ActionKind::CohesionRange, Panel::ManageTactics)
         .Orders(&CommandOrders::ChangeCohesionRange)
         .Icon(B::UserActionIconChangeCohesionRange)
         .OnGrid({1, 1})
@@ -361,9 +401,11 @@ constexpr UserInputInfo userInputs[] = {
         .KeyLabel(u"IDS_USERINPUTID_MAPPINGLABEL_CHANGECOHESIONRANGE")
         .CardRows(CardRows::CohesionRangeState),
     Action(ToggleAutoAttack, "ACTION_CAPITALSHIP_TOGGLEAUTOATTACK", Category::CoreActions, u"TOGGLEAUTOATTACK")
+        .OfferedForAny(ActionKind::Attack)
         .Orders(&CommandOrders::ToggleAutoAttack)
         .KeyLabel(u"IDS_USERINPUTID_MAPPINGLABEL_TOGGLEAUTOATTACK"),
     Action(Move, "ACTION_CAPITALSHIP_MOVE", Category::CoreActions, u"MOVE")
+        .OfferedFor(ActionKind::Move)
         .AnyModifiers()
         .Targets(TargetingMode::Move)
         .OnGrid({2, 1}, ToggleGroupHyperspaceShortCut)
@@ -372,13 +414,16 @@ constexpr UserInputInfo userInputs[] = {
         .CardIcon(CardIcon::GroupMoveState)
         .CardRows(CardRows::GroupMoveState),
     Action(ToggleAutoJoinFleet, "ActionToggleAutoJoinFleet", Category::FleetActions, u"TOGGLEAUTOJOINFLEET")
+        .OfferedForAny(ActionKind::FleetMember, Panel::ManageTactics)
         .Orders(&CommandOrders::ToggleAutoJoinFleet)
         .KeyLabel(u"IDS_USERINPUTID_MAPPINGLABEL_TOGGLEAUTOJOINFLEET"),
     Action(ToggleGroupHyperspaceShortCut, "ActionToggleGroupHyperspaceShortCut", Category::CoreActions,
            u"TOGGLEGROUPHYPERSPACE")
+        .OfferedFor(ActionKind::Move)
         .Orders(&CommandOrders::ToggleGroupHyperspace)
         .KeyLabel(u"IDS_USERINPUTID_MAPPINGLABEL_TOGGLEGROUPHYPERSPACE"),
     Action(CreateFleet, "ActionCreateFleet", Category::FleetActions, u"CREATEFLEET")
+        .OfferedFor(ActionKind::FleetMember, Panel::ManageTactics)
         .Orders(&CommandOrders::CreateFleet)
         .Icon(B::UserActionIconCreateFleet)
         .OnGrid({3, 1}, ToggleAutoJoinFleet)
@@ -390,12 +435,14 @@ constexpr UserInputInfo userInputs[] = {
         .OnGrid({2, 1})
         .Card(u"IDS_InfoCardDisbandFleetName", u"IDS_InfoCardDisbandFleetDescription"),
     Action(Retreat, "ActionRetreat", Category::FleetActions, u"RETREAT")
+        .OfferedFor(ActionKind::AutoAttackRange, Panel::ManageTactics)
         .Orders(&CommandOrders::Retreat)
         .Icon(B::UserActionIconRetreat)
         .OnGrid({3, 0})
         .Card(u"IDS_InfoCardRetreatName", u"IDS_InfoCardRetreatDescription")
         .Bound(Key::R, shift),
     Action(Stop, "ACTION_CAPITALSHIP_STOP", Category::CoreActions, u"STOP")
+        .OfferedFor(ActionKind::Stop)
         .AnyModifiers()
         .Orders(&CommandOrders::Stop)
         .Icon(B::UserActionIconStop)
@@ -439,28 +486,36 @@ constexpr UserInputInfo userInputs[] = {
         .Orders(&CommandOrders::ToggleAutoCast),
     Action(UpgradeAbility0, "ACTION_CAPITALSHIP_ABILITY_UPGRADE_0", Category::CapitalShipActions, u"UPGRADEABILITY0")
         .In(Family::UpgradeAbility, 0)
+        .Orders(&PurchaseActions::UpgradeAbility)
         .OnGrid({0, 0}),
     Action(UpgradeAbility1, "ACTION_CAPITALSHIP_ABILITY_UPGRADE_1", Category::CapitalShipActions, u"UPGRADEABILITY1")
         .In(Family::UpgradeAbility, 1)
+        .Orders(&PurchaseActions::UpgradeAbility)
         .OnGrid({1, 0}),
     Action(UpgradeAbility2, "ACTION_CAPITALSHIP_ABILITY_UPGRADE_2", Category::CapitalShipActions, u"UPGRADEABILITY2")
         .In(Family::UpgradeAbility, 2)
+        .Orders(&PurchaseActions::UpgradeAbility)
         .OnGrid({2, 0}),
     Action(UpgradeAbility3, "ACTION_CAPITALSHIP_ABILITY_UPGRADE_3", Category::CapitalShipActions, u"UPGRADEABILITY3")
         .In(Family::UpgradeAbility, 3)
+        .Orders(&PurchaseActions::UpgradeAbility)
         .OnGrid({3, 0}),
     Action(SquadOwnerBuild0, "ActionSquadOwnerBuild0", Category::SquadActions, u"ADDSQUAD0")
         .In(Family::BuildSquad, 0)
+        .Orders(&PurchaseActions::ChangeSquadRequests)
         .OnGrid({0, 0}, SquadOwnerRemove0)
         .CardRows(CardRows::SquadHealth),
     Action(SquadOwnerBuild1, "ActionSquadOwnerBuild1", Category::SquadActions, u"ADDSQUAD1")
         .In(Family::BuildSquad, 1)
+        .Orders(&PurchaseActions::ChangeSquadRequests)
         .OnGrid({1, 0}, SquadOwnerRemove1)
         .CardRows(CardRows::SquadHealth),
     Action(SquadOwnerRemove0, "ActionSquadOwnerRemove0", Category::SquadActions, u"REMOVESQUAD0")
-        .In(Family::RemoveSquad, 0),
+        .In(Family::RemoveSquad, 0)
+        .Orders(&PurchaseActions::ChangeSquadRequests),
     Action(SquadOwnerRemove1, "ActionSquadOwnerRemove1", Category::SquadActions, u"REMOVESQUAD1")
-        .In(Family::RemoveSquad, 1),
+        .In(Family::RemoveSquad, 1)
+        .Orders(&PurchaseActions::ChangeSquadRequests),
     Action(SquadOwnerLaunchAll0, "ActionSquadOwnerLaunchAll0", Category::SquadActions, u"LAUNCHALLSQUADS0")
         .In(Family::LaunchAllSquads, 0)
         .Orders(&CommandOrders::LaunchAllSquads)
@@ -514,9 +569,12 @@ constexpr UserInputInfo userInputs[] = {
         .Bound(Key::Delete, shift),
     Action(ToggleAutoSpendAbilityPoints, "ACTION_CAPITALSHIP_TOGGLEAUTOSPENDABILITYPOINTS",
            Category::CapitalShipActions, u"TOGGLEAUTOSPENDABILITYPOINTS")
+        .Orders(&PurchaseActions::ToggleAutoSpending)
         .KeyLabel(u"IDS_USERINPUTID_MAPPINGLABEL_TOGGLEAUTOABILITYUPGRADE"),
     Action(PurchaseNextLevel, "ACTION_CAPITALSHIP_PURCHASENEXTLEVEL", Category::CapitalShipActions,
            u"PURCHASENEXTLEVEL")
+        .OfferedFor(ActionKind::CapitalShipEntity, Panel::ManageInternals)
+        .Orders(&PurchaseActions::QueueNextLevel)
         .Icon(B::UserActionIconPurchaseCapitalShipLevel)
         .OnGrid({0, 1}, CancelPurchaseNextLevel)
         .Card(u"IDS_INFOCARD_CAPITALSHIPPURCHASENEXTLEVEL_NAME",
@@ -525,10 +583,13 @@ constexpr UserInputInfo userInputs[] = {
         .CardRows(CardRows::CapitalShipLevel),
     Action(CancelPurchaseNextLevel, "ACTION_CAPITALSHIP_CANCELPURCHASENEXTLEVEL", Category::CapitalShipActions,
            u"CANCELPURCHASENEXTLEVEL")
+        .OfferedFor(ActionKind::CapitalShipEntity, Panel::ManageInternals)
+        .Orders(&PurchaseActions::CancelNextLevel)
         .KeyLabel(u"IDS_USERINPUTID_MAPPINGLABEL_CANCELPURCHASENEXTCAPITALSHIPLEVEL"),
 
     Action(OpenCapitalShipManagement, "ACTION_PLANET_OPENCAPITALSHIPMANAGEMENT", Category::PlanetCapitalShips,
            u"OPENCAPITALSHIPMANAGEMENT")
+        .OfferedFor(ActionKind::BuildCapitalShip)
         .Shows(Panel::PlanetCapitalShips)
         .OncePerFrame()
         .Icon(B::UserActionIconOpenPlanetCapitalShipManagement)
@@ -538,6 +599,7 @@ constexpr UserInputInfo userInputs[] = {
         .CardRows(CardRows::NeedCapitalShipFactories),
     Action(CloseCapitalShipManagement, "ACTION_PLANET_CLOSECAPITALSHIPMANAGEMENT", Category::PlanetCapitalShips,
            u"CLOSECAPITALSHIPMANAGEMENT")
+        .OfferedOn(Panel::PlanetCapitalShips)
         .Shows(Panel::None)
         .OncePerFrame()
         .Icon(B::UserActionIconClosePlanetCapitalShipManagement)
@@ -546,6 +608,7 @@ constexpr UserInputInfo userInputs[] = {
               u"IDS_INFOCARD_PLANETCLOSECAPITALSHIPMANAGEMENT_DESCRIPTION"),
     Action(OpenFrigateManagement0, "ACTION_PLANET_OPENFRIGATEMANAGEMENT0", Category::PlanetFrigates,
            u"OPENFRIGATEMANAGEMENT0")
+        .OfferedFor(ActionKind::BuildFrigate)
         .Shows(Panel::PlanetFrigates0)
         .OncePerFrame()
         .Icon(B::UserActionIconOpenPlanetFrigateManagement0)
@@ -554,6 +617,7 @@ constexpr UserInputInfo userInputs[] = {
         .CardRows(CardRows::NeedFrigateFactories),
     Action(CloseFrigateManagement0, "ACTION_PLANET_CLOSEFRIGATEMANAGEMENT0", Category::PlanetFrigates,
            u"CLOSEFRIGATEMANAGEMENT0")
+        .OfferedOn(Panel::PlanetFrigates0)
         .Shows(Panel::None)
         .OncePerFrame()
         .Icon(B::UserActionIconClosePlanetFrigateManagement0)
@@ -561,6 +625,7 @@ constexpr UserInputInfo userInputs[] = {
         .Card(u"IDS_INFOCARD_PLANETCLOSEFRIGATEMANAGEMENT0_NAME", u"IDS_INFOCARD_PLANETCLOSEFRIGATEMANAGEMENT0_DESC"),
     Action(OpenFrigateManagement1, "ACTION_PLANET_OPENFRIGATEMANAGEMENT1", Category::PlanetFrigates,
            u"OPENFRIGATEMANAGEMENT1")
+        .OfferedFor(ActionKind::BuildFrigate)
         .Shows(Panel::PlanetFrigates1)
         .OncePerFrame()
         .Icon(B::UserActionIconOpenPlanetFrigateManagement1)
@@ -569,6 +634,7 @@ constexpr UserInputInfo userInputs[] = {
         .CardRows(CardRows::NeedFrigateFactories),
     Action(CloseFrigateManagement1, "ACTION_PLANET_CLOSEFRIGATEMANAGEMENT1", Category::PlanetFrigates,
            u"CLOSEFRIGATEMANAGEMENT1")
+        .OfferedOn(Panel::PlanetFrigates1)
         .Shows(Panel::None)
         .OncePerFrame()
         .Icon(B::UserActionIconClosePlanetFrigateManagement1)
@@ -576,6 +642,7 @@ constexpr UserInputInfo userInputs[] = {
         .Card(u"IDS_INFOCARD_PLANETCLOSEFRIGATEMANAGEMENT1_NAME", u"IDS_INFOCARD_PLANETCLOSEFRIGATEMANAGEMENT1_DESC"),
     Action(OpenOrbitManagement0, "ACTION_PLANET_OPENPLANETMODULEMANAGEMENT_ORBIT0", Category::PlanetModules,
            u"OPENORBITMANAGEMENT0")
+        .OfferedFor(ActionKind::BuildModule)
         .Shows(Panel::PlanetModulesOrbit0)
         .OncePerFrame()
         .Icon(B::UserActionIconOpenModulePage0)
@@ -585,6 +652,7 @@ constexpr UserInputInfo userInputs[] = {
         .CardRows(CardRows::CivilianModuleSlots),
     Action(CloseOrbitManagement0, "ACTION_PLANET_CLOSEPLANETMODULEMANAGEMENT_ORBIT0", Category::PlanetModules,
            u"CLOSEORBITMANAGEMENT0")
+        .OfferedOn(Panel::PlanetModulesOrbit0)
         .Shows(Panel::None)
         .OncePerFrame()
         .Icon(B::UserActionIconCloseModulePage0)
@@ -593,6 +661,7 @@ constexpr UserInputInfo userInputs[] = {
               u"IDS_INFOCARD_PLANETCLOSEORBITMODULEMANAGEMENT0_DESCRIPTION"),
     Action(OpenOrbitManagement1, "ACTION_PLANET_OPENPLANETMODULEMANAGEMENT_ORBIT1", Category::PlanetModules,
            u"OPENORBITMANAGEMENT1")
+        .OfferedFor(ActionKind::BuildModule)
         .Shows(Panel::PlanetModulesOrbit1)
         .OncePerFrame()
         .Icon(B::UserActionIconOpenModulePage1)
@@ -602,6 +671,7 @@ constexpr UserInputInfo userInputs[] = {
         .CardRows(CardRows::TacticalModuleSlots),
     Action(CloseOrbitManagement1, "ACTION_PLANET_CLOSEPLANETMODULEMANAGEMENT_ORBIT1", Category::PlanetModules,
            u"CLOSEORBITMANAGEMENT1")
+        .OfferedOn(Panel::PlanetModulesOrbit1)
         .Shows(Panel::None)
         .OncePerFrame()
         .Icon(B::UserActionIconCloseModulePage1)
@@ -610,237 +680,318 @@ constexpr UserInputInfo userInputs[] = {
               u"IDS_INFOCARD_PLANETCLOSEORBITMODULEMANAGEMENT1_DESCRIPTION"),
     Action(BuildCapitalShip0, "ACTION_PLANET_BUILD_CAPITALSHIP_0", Category::PlanetCapitalShips, u"BUILDCAPITALSHIP0")
         .In(Family::BuildCapitalShip, 0)
+        .Orders(&PurchaseActions::RequestCapitalShips)
         .OnGrid(PageCell(0), CancelBuildCapitalShip0),
     Action(BuildCapitalShip1, "ACTION_PLANET_BUILD_CAPITALSHIP_1", Category::PlanetCapitalShips, u"BUILDCAPITALSHIP1")
         .In(Family::BuildCapitalShip, 1)
+        .Orders(&PurchaseActions::RequestCapitalShips)
         .OnGrid(PageCell(1), CancelBuildCapitalShip1),
     Action(BuildCapitalShip2, "ACTION_PLANET_BUILD_CAPITALSHIP_2", Category::PlanetCapitalShips, u"BUILDCAPITALSHIP2")
         .In(Family::BuildCapitalShip, 2)
+        .Orders(&PurchaseActions::RequestCapitalShips)
         .OnGrid(PageCell(2), CancelBuildCapitalShip2),
     Action(BuildCapitalShip3, "ACTION_PLANET_BUILD_CAPITALSHIP_3", Category::PlanetCapitalShips, u"BUILDCAPITALSHIP3")
         .In(Family::BuildCapitalShip, 3)
+        .Orders(&PurchaseActions::RequestCapitalShips)
         .OnGrid(PageCell(3), CancelBuildCapitalShip3),
     Action(BuildCapitalShip4, "ACTION_PLANET_BUILD_CAPITALSHIP_4", Category::PlanetCapitalShips, u"BUILDCAPITALSHIP4")
         .In(Family::BuildCapitalShip, 4)
+        .Orders(&PurchaseActions::RequestCapitalShips)
         .OnGrid(PageCell(4), CancelBuildCapitalShip4),
     Action(BuildCapitalShip5, "ACTION_PLANET_BUILD_CAPITALSHIP_5", Category::PlanetCapitalShips, u"BUILDCAPITALSHIP5")
         .In(Family::BuildCapitalShip, 5)
+        .Orders(&PurchaseActions::RequestCapitalShips)
         .OnGrid(PageCell(5), CancelBuildCapitalShip5),
     Action(BuildCapitalShip6, "ACTION_PLANET_BUILD_CAPITALSHIP_6", Category::PlanetCapitalShips, u"BUILDCAPITALSHIP6")
         .In(Family::BuildCapitalShip, 6)
+        .Orders(&PurchaseActions::RequestCapitalShips)
         .OnGrid(PageCell(6), CancelBuildCapitalShip6),
     Action(BuildCapitalShip7, "ACTION_PLANET_BUILD_CAPITALSHIP_7", Category::PlanetCapitalShips, u"BUILDCAPITALSHIP7")
         .In(Family::BuildCapitalShip, 7)
+        .Orders(&PurchaseActions::RequestCapitalShips)
         .OnGrid(PageCell(7), CancelBuildCapitalShip7),
     Action(BuildCapitalShip8, "ACTION_PLANET_BUILD_CAPITALSHIP_8", Category::PlanetCapitalShips, u"BUILDCAPITALSHIP8")
         .In(Family::BuildCapitalShip, 8)
+        .Orders(&PurchaseActions::RequestCapitalShips)
         .OnGrid(PageCell(8), CancelBuildCapitalShip8),
     Action(BuildCapitalShip9, "ACTION_PLANET_BUILD_CAPITALSHIP_9", Category::PlanetCapitalShips, u"BUILDCAPITALSHIP9")
         .In(Family::BuildCapitalShip, 9)
+        .Orders(&PurchaseActions::RequestCapitalShips)
         .OnGrid(PageCell(9), CancelBuildCapitalShip9),
     Action(CancelBuildCapitalShip0, "ACTION_PLANET_CANCELBUILD_CAPITALSHIP_0", Category::PlanetCapitalShips,
            u"CANCELBUILDCAPITALSHIP0")
-        .In(Family::CancelCapitalShip, 0),
+        .In(Family::CancelCapitalShip, 0)
+        .Orders(&PurchaseActions::RequestCapitalShips),
     Action(CancelBuildCapitalShip1, "ACTION_PLANET_CANCELBUILD_CAPITALSHIP_1", Category::PlanetCapitalShips,
            u"CANCELBUILDCAPITALSHIP1")
-        .In(Family::CancelCapitalShip, 1),
+        .In(Family::CancelCapitalShip, 1)
+        .Orders(&PurchaseActions::RequestCapitalShips),
     Action(CancelBuildCapitalShip2, "ACTION_PLANET_CANCELBUILD_CAPITALSHIP_2", Category::PlanetCapitalShips,
            u"CANCELBUILDCAPITALSHIP2")
-        .In(Family::CancelCapitalShip, 2),
+        .In(Family::CancelCapitalShip, 2)
+        .Orders(&PurchaseActions::RequestCapitalShips),
     Action(CancelBuildCapitalShip3, "ACTION_PLANET_CANCELBUILD_CAPITALSHIP_3", Category::PlanetCapitalShips,
            u"CANCELBUILDCAPITALSHIP3")
-        .In(Family::CancelCapitalShip, 3),
+        .In(Family::CancelCapitalShip, 3)
+        .Orders(&PurchaseActions::RequestCapitalShips),
     Action(CancelBuildCapitalShip4, "ACTION_PLANET_CANCELBUILD_CAPITALSHIP_4", Category::PlanetCapitalShips,
            u"CANCELBUILDCAPITALSHIP4")
-        .In(Family::CancelCapitalShip, 4),
+        .In(Family::CancelCapitalShip, 4)
+        .Orders(&PurchaseActions::RequestCapitalShips),
     Action(CancelBuildCapitalShip5, "ACTION_PLANET_CANCELBUILD_CAPITALSHIP_5", Category::PlanetCapitalShips,
            u"CANCELBUILDCAPITALSHIP5")
-        .In(Family::CancelCapitalShip, 5),
+        .In(Family::CancelCapitalShip, 5)
+        .Orders(&PurchaseActions::RequestCapitalShips),
     Action(CancelBuildCapitalShip6, "ACTION_PLANET_CANCELBUILD_CAPITALSHIP_6", Category::PlanetCapitalShips,
            u"CANCELBUILDCAPITALSHIP6")
-        .In(Family::CancelCapitalShip, 6),
+        .In(Family::CancelCapitalShip, 6)
+        .Orders(&PurchaseActions::RequestCapitalShips),
     Action(CancelBuildCapitalShip7, "ACTION_PLANET_CANCELBUILD_CAPITALSHIP_7", Category::PlanetCapitalShips,
            u"CANCELBUILDCAPITALSHIP7")
-        .In(Family::CancelCapitalShip, 7),
+        .In(Family::CancelCapitalShip, 7)
+        .Orders(&PurchaseActions::RequestCapitalShips),
     Action(CancelBuildCapitalShip8, "ACTION_PLANET_CANCELBUILD_CAPITALSHIP_8", Category::PlanetCapitalShips,
            u"CANCELBUILDCAPITALSHIP8")
-        .In(Family::CancelCapitalShip, 8),
+        .In(Family::CancelCapitalShip, 8)
+        .Orders(&PurchaseActions::RequestCapitalShips),
     Action(CancelBuildCapitalShip9, "ACTION_PLANET_CANCELBUILD_CAPITALSHIP_9", Category::PlanetCapitalShips,
            u"CANCELBUILDCAPITALSHIP9")
-        .In(Family::CancelCapitalShip, 9),
+        .In(Family::CancelCapitalShip, 9)
+        .Orders(&PurchaseActions::RequestCapitalShips),
     Action(BuildFrigate0, "ACTION_PLANET_BUILD_FRIGATE_0", Category::PlanetFrigates, u"BUILDFRIGATE0")
         .In(Family::BuildFrigate, 0)
+        .Orders(&PurchaseActions::RequestFrigates)
         .OnGrid(PageCell(0), CancelBuildFrigate0),
     Action(BuildFrigate1, "ACTION_PLANET_BUILD_FRIGATE_1", Category::PlanetFrigates, u"BUILDFRIGATE1")
         .In(Family::BuildFrigate, 1)
+        .Orders(&PurchaseActions::RequestFrigates)
         .OnGrid(PageCell(1), CancelBuildFrigate1),
     Action(BuildFrigate2, "ACTION_PLANET_BUILD_FRIGATE_2", Category::PlanetFrigates, u"BUILDFRIGATE2")
         .In(Family::BuildFrigate, 2)
+        .Orders(&PurchaseActions::RequestFrigates)
         .OnGrid(PageCell(2), CancelBuildFrigate2),
     Action(BuildFrigate3, "ACTION_PLANET_BUILD_FRIGATE_3", Category::PlanetFrigates, u"BUILDFRIGATE3")
         .In(Family::BuildFrigate, 3)
+        .Orders(&PurchaseActions::RequestFrigates)
         .OnGrid(PageCell(3), CancelBuildFrigate3),
     Action(BuildFrigate4, "ACTION_PLANET_BUILD_FRIGATE_4", Category::PlanetFrigates, u"BUILDFRIGATE4")
         .In(Family::BuildFrigate, 4)
+        .Orders(&PurchaseActions::RequestFrigates)
         .OnGrid(PageCell(4), CancelBuildFrigate4),
     Action(BuildFrigate5, "ACTION_PLANET_BUILD_FRIGATE_5", Category::PlanetFrigates, u"BUILDFRIGATE5")
         .In(Family::BuildFrigate, 5)
+        .Orders(&PurchaseActions::RequestFrigates)
         .OnGrid(PageCell(5), CancelBuildFrigate5),
     Action(BuildFrigate6, "ACTION_PLANET_BUILD_FRIGATE_6", Category::PlanetFrigates, u"BUILDFRIGATE6")
         .In(Family::BuildFrigate, 6)
+        .Orders(&PurchaseActions::RequestFrigates)
         .OnGrid(PageCell(6), CancelBuildFrigate6),
     Action(BuildFrigate7, "ACTION_PLANET_BUILD_FRIGATE_7", Category::PlanetFrigates, u"BUILDFRIGATE7")
         .In(Family::BuildFrigate, 7)
+        .Orders(&PurchaseActions::RequestFrigates)
         .OnGrid(PageCell(7), CancelBuildFrigate7),
     Action(BuildFrigate8, "ACTION_PLANET_BUILD_FRIGATE_8", Category::PlanetFrigates, u"BUILDFRIGATE8")
         .In(Family::BuildFrigate, 8)
+        .Orders(&PurchaseActions::RequestFrigates)
         .OnGrid(PageCell(8), CancelBuildFrigate8),
     Action(BuildFrigate9, "ACTION_PLANET_BUILD_FRIGATE_9", Category::PlanetFrigates, u"BUILDFRIGATE9")
         .In(Family::BuildFrigate, 9)
+        .Orders(&PurchaseActions::RequestFrigates)
         .OnGrid(PageCell(9), CancelBuildFrigate9),
     Action(CancelBuildFrigate0, "ACTION_PLANET_CANCELBUILD_FRIGATE_0", Category::PlanetFrigates, u"CANCELBUILDFRIGATE0")
-        .In(Family::CancelFrigate, 0),
+        .In(Family::CancelFrigate, 0)
+        .Orders(&PurchaseActions::RequestFrigates),
     Action(CancelBuildFrigate1, "ACTION_PLANET_CANCELBUILD_FRIGATE_1", Category::PlanetFrigates, u"CANCELBUILDFRIGATE1")
-        .In(Family::CancelFrigate, 1),
+        .In(Family::CancelFrigate, 1)
+        .Orders(&PurchaseActions::RequestFrigates),
     Action(CancelBuildFrigate2, "ACTION_PLANET_CANCELBUILD_FRIGATE_2", Category::PlanetFrigates, u"CANCELBUILDFRIGATE2")
-        .In(Family::CancelFrigate, 2),
+        .In(Family::CancelFrigate, 2)
+        .Orders(&PurchaseActions::RequestFrigates),
     Action(CancelBuildFrigate3, "ACTION_PLANET_CANCELBUILD_FRIGATE_3", Category::PlanetFrigates, u"CANCELBUILDFRIGATE3")
-        .In(Family::CancelFrigate, 3),
+        .In(Family::CancelFrigate, 3)
+        .Orders(&PurchaseActions::RequestFrigates),
     Action(CancelBuildFrigate4, "ACTION_PLANET_CANCELBUILD_FRIGATE_4", Category::PlanetFrigates, u"CANCELBUILDFRIGATE4")
-        .In(Family::CancelFrigate, 4),
+        .In(Family::CancelFrigate, 4)
+        .Orders(&PurchaseActions::RequestFrigates),
     Action(CancelBuildFrigate5, "ACTION_PLANET_CANCELBUILD_FRIGATE_5", Category::PlanetFrigates, u"CANCELBUILDFRIGATE5")
-        .In(Family::CancelFrigate, 5),
+        .In(Family::CancelFrigate, 5)
+        .Orders(&PurchaseActions::RequestFrigates),
     Action(CancelBuildFrigate6, "ACTION_PLANET_CANCELBUILD_FRIGATE_6", Category::PlanetFrigates, u"CANCELBUILDFRIGATE6")
-        .In(Family::CancelFrigate, 6),
+        .In(Family::CancelFrigate, 6)
+        .Orders(&PurchaseActions::RequestFrigates),
     Action(CancelBuildFrigate7, "ACTION_PLANET_CANCELBUILD_FRIGATE_7", Category::PlanetFrigates, u"CANCELBUILDFRIGATE7")
-        .In(Family::CancelFrigate, 7),
+        .In(Family::CancelFrigate, 7)
+        .Orders(&PurchaseActions::RequestFrigates),
     Action(CancelBuildFrigate8, "ACTION_PLANET_CANCELBUILD_FRIGATE_8", Category::PlanetFrigates, u"CANCELBUILDFRIGATE8")
-        .In(Family::CancelFrigate, 8),
+        .In(Family::CancelFrigate, 8)
+        .Orders(&PurchaseActions::RequestFrigates),
     Action(CancelBuildFrigate9, "ACTION_PLANET_CANCELBUILD_FRIGATE_9", Category::PlanetFrigates, u"CANCELBUILDFRIGATE9")
-        .In(Family::CancelFrigate, 9),
+        .In(Family::CancelFrigate, 9)
+        .Orders(&PurchaseActions::RequestFrigates),
     // The modules of the two orbits share the page's cells: the open orbit's panel offers one half.
     Action(BuildPlanetModule0, "ActionPlanetBuildPlanetModule0", Category::PlanetModules, u"BUILDPLANETMODULE0")
         .In(Family::BuildModule, 0)
+        .Orders(&PurchaseActions::BuildModules)
         .OnGrid(PageCell(0), CancelBuildPlanetModule0),
     Action(BuildPlanetModule1, "ActionPlanetBuildPlanetModule1", Category::PlanetModules, u"BUILDPLANETMODULE1")
         .In(Family::BuildModule, 1)
+        .Orders(&PurchaseActions::BuildModules)
         .OnGrid(PageCell(1), CancelBuildPlanetModule1),
     Action(BuildPlanetModule2, "ActionPlanetBuildPlanetModule2", Category::PlanetModules, u"BUILDPLANETMODULE2")
         .In(Family::BuildModule, 2)
+        .Orders(&PurchaseActions::BuildModules)
         .OnGrid(PageCell(2), CancelBuildPlanetModule2),
     Action(BuildPlanetModule3, "ActionPlanetBuildPlanetModule3", Category::PlanetModules, u"BUILDPLANETMODULE3")
         .In(Family::BuildModule, 3)
+        .Orders(&PurchaseActions::BuildModules)
         .OnGrid(PageCell(3), CancelBuildPlanetModule3),
     Action(BuildPlanetModule4, "ActionPlanetBuildPlanetModule4", Category::PlanetModules, u"BUILDPLANETMODULE4")
         .In(Family::BuildModule, 4)
+        .Orders(&PurchaseActions::BuildModules)
         .OnGrid(PageCell(4), CancelBuildPlanetModule4),
     Action(BuildPlanetModule5, "ActionPlanetBuildPlanetModule5", Category::PlanetModules, u"BUILDPLANETMODULE5")
         .In(Family::BuildModule, 5)
+        .Orders(&PurchaseActions::BuildModules)
         .OnGrid(PageCell(5), CancelBuildPlanetModule5),
     Action(BuildPlanetModule6, "ActionPlanetBuildPlanetModule6", Category::PlanetModules, u"BUILDPLANETMODULE6")
         .In(Family::BuildModule, 6)
+        .Orders(&PurchaseActions::BuildModules)
         .OnGrid(PageCell(6), CancelBuildPlanetModule6),
     Action(BuildPlanetModule7, "ActionPlanetBuildPlanetModule7", Category::PlanetModules, u"BUILDPLANETMODULE7")
         .In(Family::BuildModule, 7)
+        .Orders(&PurchaseActions::BuildModules)
         .OnGrid(PageCell(7), CancelBuildPlanetModule7),
     Action(BuildPlanetModule8, "ActionPlanetBuildPlanetModule8", Category::PlanetModules, u"BUILDPLANETMODULE8")
         .In(Family::BuildModule, 8)
+        .Orders(&PurchaseActions::BuildModules)
         .OnGrid(PageCell(8), CancelBuildPlanetModule8),
     Action(BuildPlanetModule9, "ActionPlanetBuildPlanetModule9", Category::PlanetModules, u"BUILDPLANETMODULE9")
         .In(Family::BuildModule, 9)
+        .Orders(&PurchaseActions::BuildModules)
         .OnGrid(PageCell(9), CancelBuildPlanetModule9),
     Action(BuildPlanetModule10, "ActionPlanetBuildPlanetModule10", Category::PlanetModules, u"BUILDPLANETMODULE10")
         .In(Family::BuildModule, 10)
+        .Orders(&PurchaseActions::BuildModules)
         .OnGrid(PageCell(0), CancelBuildPlanetModule10),
     Action(BuildPlanetModule11, "ActionPlanetBuildPlanetModule11", Category::PlanetModules, u"BUILDPLANETMODULE11")
         .In(Family::BuildModule, 11)
+        .Orders(&PurchaseActions::BuildModules)
         .OnGrid(PageCell(1), CancelBuildPlanetModule11),
     Action(BuildPlanetModule12, "ActionPlanetBuildPlanetModule12", Category::PlanetModules, u"BUILDPLANETMODULE12")
         .In(Family::BuildModule, 12)
+        .Orders(&PurchaseActions::BuildModules)
         .OnGrid(PageCell(2), CancelBuildPlanetModule12),
     Action(BuildPlanetModule13, "ActionPlanetBuildPlanetModule13", Category::PlanetModules, u"BUILDPLANETMODULE13")
         .In(Family::BuildModule, 13)
+        .Orders(&PurchaseActions::BuildModules)
         .OnGrid(PageCell(3), CancelBuildPlanetModule13),
     Action(BuildPlanetModule14, "ActionPlanetBuildPlanetModule14", Category::PlanetModules, u"BUILDPLANETMODULE14")
         .In(Family::BuildModule, 14)
+        .Orders(&PurchaseActions::BuildModules)
         .OnGrid(PageCell(4), CancelBuildPlanetModule14),
     Action(BuildPlanetModule15, "ActionPlanetBuildPlanetModule15", Category::PlanetModules, u"BUILDPLANETMODULE15")
         .In(Family::BuildModule, 15)
+        .Orders(&PurchaseActions::BuildModules)
         .OnGrid(PageCell(5), CancelBuildPlanetModule15),
     Action(BuildPlanetModule16, "ActionPlanetBuildPlanetModule16", Category::PlanetModules, u"BUILDPLANETMODULE16")
         .In(Family::BuildModule, 16)
+        .Orders(&PurchaseActions::BuildModules)
         .OnGrid(PageCell(6), CancelBuildPlanetModule16),
     Action(BuildPlanetModule17, "ActionPlanetBuildPlanetModule17", Category::PlanetModules, u"BUILDPLANETMODULE17")
         .In(Family::BuildModule, 17)
+        .Orders(&PurchaseActions::BuildModules)
         .OnGrid(PageCell(7), CancelBuildPlanetModule17),
     Action(BuildPlanetModule18, "ActionPlanetBuildPlanetModule18", Category::PlanetModules, u"BUILDPLANETMODULE18")
         .In(Family::BuildModule, 18)
+        .Orders(&PurchaseActions::BuildModules)
         .OnGrid(PageCell(8), CancelBuildPlanetModule18),
     Action(BuildPlanetModule19, "ActionPlanetBuildPlanetModule19", Category::PlanetModules, u"BUILDPLANETMODULE19")
         .In(Family::BuildModule, 19)
+        .Orders(&PurchaseActions::BuildModules)
         .OnGrid(PageCell(9), CancelBuildPlanetModule19),
     Action(CancelBuildPlanetModule0, "ActionPlanetCancelBuildPlanetModule0", Category::PlanetModules,
            u"CANCELBUILDPLANETMODULE0")
-        .In(Family::CancelModule, 0),
+        .In(Family::CancelModule, 0)
+        .Orders(&PurchaseActions::CancelModules),
     Action(CancelBuildPlanetModule1, "ActionPlanetCancelBuildPlanetModule1", Category::PlanetModules,
            u"CANCELBUILDPLANETMODULE1")
-        .In(Family::CancelModule, 1),
+        .In(Family::CancelModule, 1)
+        .Orders(&PurchaseActions::CancelModules),
     Action(CancelBuildPlanetModule2, "ActionPlanetCancelBuildPlanetModule2", Category::PlanetModules,
            u"CANCELBUILDPLANETMODULE2")
-        .In(Family::CancelModule, 2),
+        .In(Family::CancelModule, 2)
+        .Orders(&PurchaseActions::CancelModules),
     Action(CancelBuildPlanetModule3, "ActionPlanetCancelBuildPlanetModule3", Category::PlanetModules,
            u"CANCELBUILDPLANETMODULE3")
-        .In(Family::CancelModule, 3),
+        .In(Family::CancelModule, 3)
+        .Orders(&PurchaseActions::CancelModules),
     Action(CancelBuildPlanetModule4, "ActionPlanetCancelBuildPlanetModule4", Category::PlanetModules,
            u"CANCELBUILDPLANETMODULE4")
-        .In(Family::CancelModule, 4),
+        .In(Family::CancelModule, 4)
+        .Orders(&PurchaseActions::CancelModules),
     Action(CancelBuildPlanetModule5, "ActionPlanetCancelBuildPlanetModule5", Category::PlanetModules,
            u"CANCELBUILDPLANETMODULE5")
-        .In(Family::CancelModule, 5),
+        .In(Family::CancelModule, 5)
+        .Orders(&PurchaseActions::CancelModules),
     Action(CancelBuildPlanetModule6, "ActionPlanetCancelBuildPlanetModule6", Category::PlanetModules,
            u"CANCELBUILDPLANETMODULE6")
-        .In(Family::CancelModule, 6),
+        .In(Family::CancelModule, 6)
+        .Orders(&PurchaseActions::CancelModules),
     Action(CancelBuildPlanetModule7, "ActionPlanetCancelBuildPlanetModule7", Category::PlanetModules,
            u"CANCELBUILDPLANETMODULE7")
-        .In(Family::CancelModule, 7),
+        .In(Family::CancelModule, 7)
+        .Orders(&PurchaseActions::CancelModules),
     Action(CancelBuildPlanetModule8, "ActionPlanetCancelBuildPlanetModule8", Category::PlanetModules,
            u"CANCELBUILDPLANETMODULE8")
-        .In(Family::CancelModule, 8),
+        .In(Family::CancelModule, 8)
+        .Orders(&PurchaseActions::CancelModules),
     Action(CancelBuildPlanetModule9, "ActionPlanetCancelBuildPlanetModule9", Category::PlanetModules,
            u"CANCELBUILDPLANETMODULE9")
-        .In(Family::CancelModule, 9),
+        .In(Family::CancelModule, 9)
+        .Orders(&PurchaseActions::CancelModules),
     Action(CancelBuildPlanetModule10, "ActionPlanetCancelBuildPlanetModule10", Category::PlanetModules,
            u"CANCELBUILDPLANETMODULE10")
-        .In(Family::CancelModule, 10),
+        .In(Family::CancelModule, 10)
+        .Orders(&PurchaseActions::CancelModules),
     Action(CancelBuildPlanetModule11, "ActionPlanetCancelBuildPlanetModule11", Category::PlanetModules,
            u"CANCELBUILDPLANETMODULE11")
-        .In(Family::CancelModule, 11),
+        .In(Family::CancelModule, 11)
+        .Orders(&PurchaseActions::CancelModules),
     Action(CancelBuildPlanetModule12, "ActionPlanetCancelBuildPlanetModule12", Category::PlanetModules,
            u"CANCELBUILDPLANETMODULE12")
-        .In(Family::CancelModule, 12),
+        .In(Family::CancelModule, 12)
+        .Orders(&PurchaseActions::CancelModules),
     Action(CancelBuildPlanetModule13, "ActionPlanetCancelBuildPlanetModule13", Category::PlanetModules,
            u"CANCELBUILDPLANETMODULE13")
-        .In(Family::CancelModule, 13),
+        .In(Family::CancelModule, 13)
+        .Orders(&PurchaseActions::CancelModules),
     Action(CancelBuildPlanetModule14, "ActionPlanetCancelBuildPlanetModule14", Category::PlanetModules,
            u"CANCELBUILDPLANETMODULE14")
-        .In(Family::CancelModule, 14),
+        .In(Family::CancelModule, 14)
+        .Orders(&PurchaseActions::CancelModules),
     Action(CancelBuildPlanetModule15, "ActionPlanetCancelBuildPlanetModule15", Category::PlanetModules,
            u"CANCELBUILDPLANETMODULE15")
-        .In(Family::CancelModule, 15),
+        .In(Family::CancelModule, 15)
+        .Orders(&PurchaseActions::CancelModules),
     Action(CancelBuildPlanetModule16, "ActionPlanetCancelBuildPlanetModule16", Category::PlanetModules,
            u"CANCELBUILDPLANETMODULE16")
-        .In(Family::CancelModule, 16),
+        .In(Family::CancelModule, 16)
+        .Orders(&PurchaseActions::CancelModules),
     Action(CancelBuildPlanetModule17, "ActionPlanetCancelBuildPlanetModule17", Category::PlanetModules,
            u"CANCELBUILDPLANETMODULE17")
-        .In(Family::CancelModule, 17),
+        .In(Family::CancelModule, 17)
+        .Orders(&PurchaseActions::CancelModules),
     Action(CancelBuildPlanetModule18, "ActionPlanetCancelBuildPlanetModule18", Category::PlanetModules,
            u"CANCELBUILDPLANETMODULE18")
-        .In(Family::CancelModule, 18),
+        .In(Family::CancelModule, 18)
+        .Orders(&PurchaseActions::CancelModules),
     Action(CancelBuildPlanetModule19, "ActionPlanetCancelBuildPlanetModule19", Category::PlanetModules,
            u"CANCELBUILDPLANETMODULE19")
-        .In(Family::CancelModule, 19),
+        .In(Family::CancelModule, 19)
+        .Orders(&PurchaseActions::CancelModules),
     Action(PlanetOpenUpgradeManagement, "ActionPlanetOpenUpgradeManagement", Category::PlanetUpgrades,
            u"PLANETOPENUPGRADEMANAGEMENT")
+        .OfferedFor(ActionKind::PlanetEntity)
         .Shows(Panel::PlanetUpgrades)
         .OncePerFrame()
         .Icon(B::UserActionIconOpenPlanetUpgradeManagement)
@@ -850,6 +1001,7 @@ constexpr UserInputInfo userInputs[] = {
         .CardRows(CardRows::PlanetUpgradePaths),
     Action(PlanetCloseUpgradeManagement, "ActionPlanetCloseUpgradeManagement", Category::PlanetUpgrades,
            u"PLANETCLOSEUPGRADEMANAGEMENT")
+        .OfferedOn(Panel::PlanetUpgrades)
         .Shows(Panel::None)
         .OncePerFrame()
         .Icon(B::UserActionIconClosePlanetUpgradeManagement)
@@ -859,6 +1011,7 @@ constexpr UserInputInfo userInputs[] = {
     Action(PlanetUpgradePopulation, "ActionPlanetUpgradePopulation", Category::PlanetUpgrades,
            u"PLANETUPGRADEPOPULATION")
         .In(Family::UpgradePlanet, 0)
+        .Orders(&PurchaseActions::ChangeUpgradeQueue)
         .Icon(B::UserActionIconUpgradePlanetPopulation)
         .OnGrid({0, 0}, PlanetCancelUpgradePopulation)
         .Upgrades(Path::Population)
@@ -868,6 +1021,7 @@ constexpr UserInputInfo userInputs[] = {
     Action(PlanetUpgradeInfrastructure, "ActionPlanetUpgradeInfrastructure", Category::PlanetUpgrades,
            u"PLANETUPGRADEINFRASTRUCTURE")
         .In(Family::UpgradePlanet, 1)
+        .Orders(&PurchaseActions::ChangeUpgradeQueue)
         .Icon(B::UserActionIconUpdatePlanetInfrastructure)
         .OnGrid({1, 0}, PlanetCancelUpgradeInfrastructure)
         .Upgrades(Path::Infrastructure)
@@ -877,6 +1031,7 @@ constexpr UserInputInfo userInputs[] = {
     Action(PlanetUpgradeCivilianModules, "ActionPlanetUpgradeCivilianModules", Category::PlanetUpgrades,
            u"PLANETUPGRADECIVILIANMODULES")
         .In(Family::UpgradePlanet, 2)
+        .Orders(&PurchaseActions::ChangeUpgradeQueue)
         .Icon(B::UserActionIconUpgradePlanetCivilianModules)
         .OnGrid({0, 1}, PlanetCancelUpgradeCivilianModules)
         .Upgrades(Path::CivilianModules)
@@ -886,6 +1041,7 @@ constexpr UserInputInfo userInputs[] = {
     Action(PlanetUpgradeTacticalModules, "ActionPlanetUpgradeTacticalModules", Category::PlanetUpgrades,
            u"PLANETUPGRADETACTICALMODULES")
         .In(Family::UpgradePlanet, 3)
+        .Orders(&PurchaseActions::ChangeUpgradeQueue)
         .Icon(B::UserActionIconUpgradePlanetTacticalModules)
         .OnGrid({1, 1}, PlanetCancelUpgradeTacticalModules)
         .Upgrades(Path::TacticalModules)
@@ -894,6 +1050,7 @@ constexpr UserInputInfo userInputs[] = {
         .CardRows(CardRows::PlanetUpgrade),
     Action(PlanetUpgradeHome, "ActionPlanetUpgradeHome", Category::PlanetUpgrades, u"PLANETUPGRADEHOME")
         .In(Family::UpgradePlanet, 4)
+        .Orders(&PurchaseActions::ChangeUpgradeQueue)
         .Icon(B::UserActionIconUpgradePlanetHome)
         .OnGrid({3, 0}, PlanetCancelUpgradeHome)
         .Upgrades(Path::Home)
@@ -903,6 +1060,7 @@ constexpr UserInputInfo userInputs[] = {
     Action(PlanetUpgradeArtifactLevel, "ActionPlanetUpgradeArtifactLevel", Category::PlanetUpgrades,
            u"PLANETUPGRADEARTIFACTLEVEL")
         .In(Family::UpgradePlanet, 5)
+        .Orders(&PurchaseActions::ChangeUpgradeQueue)
         .Icon(B::UserActionIconUpgradePlanetArtifactLevel)
         .OnGrid({2, 0}, PlanetCancelUpgradeArtifactLevel)
         .Upgrades(Path::ArtifactLevel)
@@ -912,29 +1070,37 @@ constexpr UserInputInfo userInputs[] = {
     Action(PlanetCancelUpgradePopulation, "ActionPlanetCancelUpgradePopulation", Category::PlanetUpgrades,
            u"PLANETCANCELUPGRADEPOPULATION")
         .In(Family::CancelPlanetUpgrade, 0)
+        .Orders(&PurchaseActions::ChangeUpgradeQueue)
         .Upgrades(Path::Population),
     Action(PlanetCancelUpgradeInfrastructure, "ActionPlanetCancelUpgradeInfrastructure", Category::PlanetUpgrades,
            u"PLANETCANCELUPGRADEINFRASTRUCTURE")
         .In(Family::CancelPlanetUpgrade, 1)
+        .Orders(&PurchaseActions::ChangeUpgradeQueue)
         .Upgrades(Path::Infrastructure),
     Action(PlanetCancelUpgradeCivilianModules, "ActionPlanetCancelUpgradeCivilianModules", Category::PlanetUpgrades,
            u"PLANETCANCELUPGRADECIVILIANMODULE")
         .In(Family::CancelPlanetUpgrade, 2)
+        .Orders(&PurchaseActions::ChangeUpgradeQueue)
         .Upgrades(Path::CivilianModules),
     Action(PlanetCancelUpgradeTacticalModules, "ActionPlanetCancelUpgradeTacticalModules", Category::PlanetUpgrades,
            u"PLANETCANCELUPGRADETACTICALMODULES")
         .In(Family::CancelPlanetUpgrade, 3)
+        .Orders(&PurchaseActions::ChangeUpgradeQueue)
         .Upgrades(Path::TacticalModules),
     Action(PlanetCancelUpgradeHome, "ActionPlanetCancelUpgradeHome", Category::PlanetUpgrades,
            u"PLANETCANCELUPGRADEHOME")
         .In(Family::CancelPlanetUpgrade, 4)
+        .Orders(&PurchaseActions::ChangeUpgradeQueue)
         .Upgrades(Path::Home),
     Action(PlanetCancelUpgradeArtifactLevel, "ActionPlanetCancelUpgradeArtifactLevel", Category::PlanetUpgrades,
            u"PLANETCANCELUPGRADEARTIFACTLEVEL")
         .In(Family::CancelPlanetUpgrade, 5)
+        .Orders(&PurchaseActions::ChangeUpgradeQueue)
         .Upgrades(Path::ArtifactLevel),
     Action(BuildResourceAsteroidExtractor, "ActionBuildResourceAsteroidExtractor", Category::PlanetModules,
            u"ACTIONBUILDRESOURCEASTEROIDEXTRACTOR")
+        .OfferedFor(ActionKind::ResourceAsteroidEntity)
+        .Orders(&PurchaseActions::BuildExtractor)
         .Icon(B::UserActionIconBuildResourceAsteroidExtractor)
         .OnGrid({0, 0}, CancelBuildResourceAsteroidExtractor)
         .Card(u"IDS_INFOCARD_BUILDRESOURCEASTEROIDEXTRACTOR_NAME",
@@ -942,9 +1108,12 @@ constexpr UserInputInfo userInputs[] = {
         .KeyLabel(u"IDS_USERINPUTID_MAPPINGLABEL_BUILDRESOURCEASTEROIDEXTRACTOR"),
     Action(CancelBuildResourceAsteroidExtractor, "ActionCancelBuildResourceAsteroidExtractor", Category::PlanetModules,
            u"ACTIONCANCELBUILDRESOURCEASTEROIDEXTRACTOR")
+        .OfferedFor(ActionKind::ResourceAsteroidEntity)
+        .Orders(&PurchaseActions::CancelExtractor)
         .KeyLabel(u"IDS_USERINPUTID_MAPPINGLABEL_CANCELBUILDRESOURCEASTEROIDEXTRACTOR"),
 
     Action(RespondToGalaxyEvent, "ACTION_RESPOND_TO_GALAXYEVENT", Category::Globals, u"RESPONDTOGALAXYEVENT")
+        .Does(&UserInterface::RespondToGameEvent)
         .Offered()
         .Bound(Key::Space),
     Action(ToggleShowInfoCards, "ActionToggleShowInfoCards", Category::Overlays, u"TOGGLESHOWINFOCARDS")
@@ -1038,6 +1207,7 @@ constexpr UserInputInfo userInputs[] = {
         .OnGrid({2, 1})
         .Card(u"IDS_INFOCARD_ACTIONICONPINGALLYDEFEND_NAME", u"IDS_INFOCARD_ACTIONICONPINGALLYDEFEND_DESC"),
     Action(PingAllyStop, "ActionPingAllyStop", Category::AIControl, u"ACTIONPINGALLYSTOP")
+        .Orders(&CommandOrders::StopAllyPing)
         .Icon(B::UserActionIconPingAllyStop)
         .OnGrid({1, 1})
         .Card(u"IDS_INFOCARD_ACTIONICONPINGALLYSTOP_NAME", u"IDS_INFOCARD_ACTIONICONPINGALLYSTOP_DESC"),
@@ -1048,6 +1218,7 @@ constexpr UserInputInfo userInputs[] = {
         .Card(u"IDS_INFOCARD_SETRALLYPOINT_NAME", u"IDS_INFOCARD_SETRALLYPOINT_DESC")
         .CardRows(CardRows::RallyPoint),
     Action(ClearRallyPoint, "ActionClearRallyPoint", Category::PlanetFrigates, u"CLEARRALLYPOINT")
+        .Orders(&CommandOrders::ClearRallyPoint)
         .KeyLabel(u"IDS_USERINPUTID_MAPPINGLABEL_CLEARRALLYPOINT"),
 
     Action(SelectOwnedColonyShips, "SelectOwnedColonyShips", Category::QuickSelect, u"SELECTOWNEDCOLONYSHIPS")
@@ -1290,6 +1461,19 @@ constexpr UserInputInfo userInputs[] = {
 
 static_assert(std::ranges::equal(userInputs, EnumValues<UserInputID>(), {}, &UserInputInfo::id),
               "Each input needs one row, in the order of the enumeration.");
+
+/// A row says one thing that its action performs at most, and one way in which it is offered.
+constexpr bool SaysOneThingOfEach(const UserInputInfo& row)
+{
+    const int performers = int(row.order != nullptr) + int(row.purchase != nullptr) + int(row.trade != nullptr) +
+                           int(row.step != nullptr) + int(row.toggledSetting != SettingKey::Invalid) +
+                           int(row.panel.has_value()) + int(row.targeting != TargetingMode::NoTargeting);
+    const bool isOfferedByRow = row.offer != UserActionOffer::ByCase;
+    return performers <= 1 && (!isOfferedByRow || (!row.isAlwaysOffered && row.family == Family::None));
+}
+
+static_assert(std::ranges::all_of(userInputs, SaysOneThingOfEach),
+              "A row performs one thing at most and is offered one way.");
 
 constexpr StringView categoryNameIds[] = {
     u"IDSUserInputIDCategoryScreens",

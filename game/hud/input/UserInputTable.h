@@ -9,6 +9,7 @@
 #include "engine/foundation/text/FixedString.h"
 #include "engine/foundation/text/StringView.h"
 #include "engine/services/settings/SettingKey.h"
+#include "game/hud/actions/ActionEligibility.h"
 #include "game/hud/actions/UserInputActionState.h"
 #include "game/hud/input/UserInputMappings.h"
 #include "game/planets/records/PlanetUpgradePathType.h"
@@ -97,6 +98,16 @@ enum class UserActionNeed
     PlayerInGame   ///< Dealings and trade end when the player has lost.
 };
 
+/// How the selection offers an action whose row says so; any other is offered always, by its family or by its own case
+/// of the interface's availability.
+enum class UserActionOffer
+{
+    ByCase,
+    ForEntity,    ///< The sub-selected entity, or the one that it stands for, acts for the row's kind.
+    ForSelection, ///< Any selected entity acts for the row's kind.
+    OnPanel       ///< Its panel is the one open: the way back from a panel.
+};
+
 /// Where the title of an action's card finds its icon.
 enum class UserActionCardIcon
 {
@@ -148,10 +159,19 @@ enum class UserActionGridIcon
 };
 
 class CommandOrders;
+class MarketActions;
+class PurchaseActions;
+class UserInterface;
 struct UserInputInfo;
 
 /// What an action performs as commands for the local player's selection, given its row.
 using UserActionOrder = void (CommandOrders::*)(const UserInputInfo& action);
+/// What a purchase or a construction sends, given its row.
+using UserActionPurchase = void (PurchaseActions::*)(const UserInputInfo& action);
+/// What a trade on the market or a bounty sends, given its row.
+using UserActionTrade = void (MarketActions::*)(const UserInputInfo& action);
+/// What the interface does itself for an action, given its row and whether a device's binding gave it.
+using UserActionStep = void (UserInterface::*)(const UserInputInfo& action, bool isFromInput);
 
 /// One row of the table.
 struct UserInputInfo
@@ -162,8 +182,12 @@ struct UserInputInfo
     StringView displayNameSuffix;
     UserInputRole role = UserInputRole::Held;
     UserActionFamily family = UserActionFamily::None;
-    int slot = 0;                    ///< The action's place in its family: a slot of a page, a page entry or a group.
-    bool isAlwaysOffered = false;    ///< Offered whatever is selected.
+    int slot = 0;                 ///< The action's place in its family: a slot of a page, a page entry or a group.
+    bool isAlwaysOffered = false; ///< Offered whatever is selected.
+    UserActionOffer offer = UserActionOffer::ByCase;
+    ActionKind offerKind = ActionKind::AnyEntity;
+    /// The panel on which alone the selection offers it, where the grid's panel counts; the panel that it closes.
+    ManagementPanel offerPanel = ManagementPanel::None;
     bool actsDuringPlayback = false; ///< Watches a recorded game, and so acts while one plays.
     bool ignoresModifiers = false;   ///< Held whatever modifier keys are down: Shift queues an order, Ctrl adds.
     UserActionNeed need = UserActionNeed::Nothing;
@@ -172,11 +196,17 @@ struct UserInputInfo
     std::optional<ManagementPanel> panel;  ///< The management panel that it shows.
     bool changesPanelOncePerFrame = false; ///< One key bound to a planet panel's opening and closing does only one.
     TargetingMode targeting = TargetingMode::NoTargeting; ///< The mode that it enters, for the next click to aim.
-    UserActionOrder order = nullptr;                      ///< What it commands at once, without a target.
+    /// What it commands at once, without a target: an order of the selection, a purchase or a trade; one at most.
+    UserActionOrder order = nullptr;
+    UserActionPurchase purchase = nullptr;
+    UserActionTrade trade = nullptr;
+    UserActionStep step = nullptr;         ///< What the interface does itself, for an action that commands nothing.
     HUDBrushId icon = HUDBrushId::Invalid; ///< Its picture in the local player's skin, on the grid and its card.
     StringView cardNameId; ///< Its card's title; none for an action whose button shows the card of what it acts on.
     StringView cardDescriptionId;
     StringView keyLabelId; ///< What names it in the key rows of a card; its family's when it has none.
+    /// The line that names it, with its keys, on the cards of the actions of its kind: a zoom level's on the zooms'.
+    StringView cardTipId;
     UserActionCardIcon cardIcon = UserActionCardIcon::Own;
     UserActionCardRows cardRows = UserActionCardRows::None;
     /// Its slot on the action grid, on the page of the panel in which it is offered; none for an action off the grid.
@@ -204,6 +234,24 @@ struct UserInputInfo
         return row;
     }
     constexpr UserInputInfo Offered() const { return With(&UserInputInfo::isAlwaysOffered, true); }
+    constexpr UserInputInfo OfferedFor(ActionKind kind, ManagementPanel onPanel = ManagementPanel::None) const
+    {
+        return Offer(UserActionOffer::ForEntity, kind, onPanel);
+    }
+    constexpr UserInputInfo OfferedForAny(ActionKind kind, ManagementPanel onPanel = ManagementPanel::None) const
+    {
+        return Offer(UserActionOffer::ForSelection, kind, onPanel);
+    }
+    constexpr UserInputInfo OfferedOn(ManagementPanel panel) const
+    {
+        return Offer(UserActionOffer::OnPanel, ActionKind::AnyEntity, panel);
+    }
+    constexpr UserInputInfo Offer(UserActionOffer rule, ActionKind kind, ManagementPanel onPanel) const
+    {
+        return With(&UserInputInfo::offer, rule)
+            .With(&UserInputInfo::offerKind, kind)
+            .With(&UserInputInfo::offerPanel, onPanel);
+    }
     constexpr UserInputInfo Watching() const { return With(&UserInputInfo::actsDuringPlayback, true); }
     constexpr UserInputInfo AnyModifiers() const { return With(&UserInputInfo::ignoresModifiers, true); }
     constexpr UserInputInfo Needs(UserActionNeed newNeed) const { return With(&UserInputInfo::need, newNeed); }
@@ -213,12 +261,19 @@ struct UserInputInfo
     constexpr UserInputInfo OncePerFrame() const { return With(&UserInputInfo::changesPanelOncePerFrame, true); }
     constexpr UserInputInfo Targets(TargetingMode mode) const { return With(&UserInputInfo::targeting, mode); }
     constexpr UserInputInfo Orders(UserActionOrder newOrder) const { return With(&UserInputInfo::order, newOrder); }
+    constexpr UserInputInfo Orders(UserActionPurchase newPurchase) const
+    {
+        return With(&UserInputInfo::purchase, newPurchase);
+    }
+    constexpr UserInputInfo Orders(UserActionTrade newTrade) const { return With(&UserInputInfo::trade, newTrade); }
+    constexpr UserInputInfo Does(UserActionStep newStep) const { return With(&UserInputInfo::step, newStep); }
     constexpr UserInputInfo Icon(HUDBrushId brush) const { return With(&UserInputInfo::icon, brush); }
     constexpr UserInputInfo Card(StringView nameId, StringView descriptionId) const
     {
         return With(&UserInputInfo::cardNameId, nameId).With(&UserInputInfo::cardDescriptionId, descriptionId);
     }
     constexpr UserInputInfo KeyLabel(StringView labelId) const { return With(&UserInputInfo::keyLabelId, labelId); }
+    constexpr UserInputInfo Tip(StringView tipId) const { return With(&UserInputInfo::cardTipId, tipId); }
     constexpr UserInputInfo CardIcon(UserActionCardIcon source) const { return With(&UserInputInfo::cardIcon, source); }
     constexpr UserInputInfo CardRows(UserActionCardRows rows) const { return With(&UserInputInfo::cardRows, rows); }
     constexpr UserInputInfo OnGrid(Point cell, UserInputID rightClick = UserInputID::Invalid) const

@@ -127,10 +127,8 @@ bool UserInterface::HasEntityForAction(ActionKind kind, ManagementPanel panel, b
 
 bool UserInterface::IsUserInputActionAvailable(UserInputID input, bool checkPanel) const
 {
-    using ActionKind::CapitalShipEntity, ActionKind::CohesionRange, ActionKind::FleetMember, ActionKind::PlanetEntity,
-        ActionKind::ResourceAsteroidEntity, ActionKind::Rename, ActionKind::Scuttle;
-    using ManagementPanel::ManageInternals, ManagementPanel::ManageTactics, ManagementPanel::None,
-        ManagementPanel::PlanetUpgrades;
+    using ActionKind::CapitalShipEntity, ActionKind::FleetMember, ActionKind::Rename, ActionKind::Scuttle;
+    using ManagementPanel::ManageTactics, ManagementPanel::None;
     const UserInputInfo& action = GetUserInputInfo(input);
     if (action.role != UserInputRole::Action)
         return false;
@@ -138,8 +136,8 @@ bool UserInterface::IsUserInputActionAvailable(UserInputID input, bool checkPane
         return true;
     if (const std::optional<bool> family = FindFamilyActionAvailability(action, checkPanel))
         return *family;
-    if (const std::optional<bool> panel = FindPanelActionAvailability(input, checkPanel))
-        return *panel;
+    if (const std::optional<bool> row = FindRowActionAvailability(action, checkPanel))
+        return *row;
 
     const Selection& selection = Selection::Get();
     switch (input)
@@ -155,21 +153,6 @@ bool UserInterface::IsUserInputActionAvailable(UserInputID input, bool checkPane
         Entity* subSelected = selection.GetSubSelectedEntity();
         return subSelected && subSelected->GetIName() && CanOrderEntity(*subSelected, Rename);
     }
-    case UserInputID::Attack:
-        return HasEntityForAction(ActionKind::Attack, None, checkPanel);
-    case ChangeAutoAttackRange:
-        return HasSelectionForAction(ActionKind::AutoAttackRange, ManageTactics, checkPanel);
-    case ChangeCohesionRange:
-        return HasSelectionForAction(CohesionRange, ManageTactics, checkPanel);
-    case ToggleAutoAttack:
-        return HasSelectionForAction(ActionKind::Attack, None, checkPanel);
-    case UserInputID::Move:
-    case ToggleGroupHyperspaceShortCut:
-        return HasEntityForAction(ActionKind::Move, None, checkPanel);
-    case ToggleAutoJoinFleet:
-        return HasSelectionForAction(FleetMember, ManageTactics, checkPanel);
-    case UserInputID::CreateFleet:
-        return HasEntityForAction(FleetMember, ManageTactics, checkPanel);
     case DisbandFleet:
     {
         bool isAnyInFleet = false;
@@ -177,24 +160,14 @@ bool UserInterface::IsUserInputActionAvailable(UserInputID input, bool checkPane
             isAnyInFleet = isAnyInFleet || entity->GetIFleetMember()->GetFleet();
         return isAnyInFleet && IsPanelOpen(ManageTactics, checkPanel);
     }
-    case Retreat:
-        return HasEntityForAction(ActionKind::AutoAttackRange, ManageTactics, checkPanel);
-    case UserInputID::Stop:
-        return HasEntityForAction(ActionKind::Stop, None, checkPanel);
     case ToggleScuttle:
         return CanEntityPerformAction(selection.GetSubSelectedEntity(), Scuttle, true, false);
     case ToggleAutoSpendAbilityPoints:
         return GetEntityForAction(selection, CapitalShipEntity) != nullptr;
-    case PurchaseNextLevel:
-    case CancelPurchaseNextLevel:
-        return HasEntityForAction(CapitalShipEntity, ManageInternals, checkPanel);
     case SquadDock:
         return IsSingleSquadActionAvailable(false) && IsPanelOpen(None, checkPanel);
     case SquadLaunch:
         return IsSingleSquadActionAvailable(true) && IsPanelOpen(None, checkPanel);
-    case BuildResourceAsteroidExtractor:
-    case CancelBuildResourceAsteroidExtractor:
-        return HasEntityForAction(ResourceAsteroidEntity, None, checkPanel);
     case PingAllyAttack:
     case PingAllyDefend:
     case PingAllyStop:
@@ -207,53 +180,20 @@ bool UserInterface::IsUserInputActionAvailable(UserInputID input, bool checkPane
     }
 }
 
-std::optional<bool> UserInterface::FindPanelActionAvailability(UserInputID input, bool checkPanel) const
+std::optional<bool> UserInterface::FindRowActionAvailability(const UserInputInfo& action, bool checkPanel) const
 {
-    using ActionKind::BuildCapitalShip, ActionKind::BuildFrigate, ActionKind::BuildModule,
-        ActionKind::CapitalShipEntity, ActionKind::PlanetEntity, ActionKind::Squads;
-    using ManagementPanel::ManageInternals, ManagementPanel::ManageSquadrons, ManagementPanel::ManageTactics,
-        ManagementPanel::None, ManagementPanel::PlanetCapitalShips, ManagementPanel::PlanetFrigates0,
-        ManagementPanel::PlanetFrigates1, ManagementPanel::PlanetModulesOrbit0, ManagementPanel::PlanetModulesOrbit1,
-        ManagementPanel::PlanetUpgrades;
-    switch (input)
+    switch (action.offer)
     {
-    case OpenManageSquadrons:
-        return HasSelectionForAction(Squads, None, checkPanel);
-    case CloseManageSquadrons:
-        return IsPanel(ManageSquadrons);
-    case CloseManageInternals:
-        return IsPanel(ManageInternals);
-    case CloseManageTactics:
-        return IsPanel(ManageTactics);
-    case OpenManageInternals:
-        return HasEntityForAction(CapitalShipEntity, None, checkPanel);
-    case OpenManageTactics:
-        return HasEntityForAction(ActionKind::AutoAttackRange, None, checkPanel);
-    case OpenCapitalShipManagement:
-        return HasEntityForAction(BuildCapitalShip, None, checkPanel);
-    case OpenFrigateManagement0:
-    case OpenFrigateManagement1:
-        return HasEntityForAction(BuildFrigate, None, checkPanel);
-    case OpenOrbitManagement0:
-    case OpenOrbitManagement1:
-        return HasEntityForAction(BuildModule, None, checkPanel);
-    case CloseCapitalShipManagement:
-        return IsPanel(PlanetCapitalShips);
-    case CloseFrigateManagement0:
-        return IsPanel(PlanetFrigates0);
-    case CloseFrigateManagement1:
-        return IsPanel(PlanetFrigates1);
-    case CloseOrbitManagement0:
-        return IsPanel(PlanetModulesOrbit0);
-    case CloseOrbitManagement1:
-        return IsPanel(PlanetModulesOrbit1);
-    case PlanetOpenUpgradeManagement:
-        return HasEntityForAction(PlanetEntity, None, checkPanel);
-    case PlanetCloseUpgradeManagement:
-        return IsPanel(PlanetUpgrades);
-    default:
-        return std::nullopt;
+    case UserActionOffer::ByCase:
+        break;
+    case UserActionOffer::ForEntity:
+        return HasEntityForAction(action.offerKind, action.offerPanel, checkPanel);
+    case UserActionOffer::ForSelection:
+        return HasSelectionForAction(action.offerKind, action.offerPanel, checkPanel);
+    case UserActionOffer::OnPanel:
+        return IsPanel(action.offerPanel);
     }
+    return std::nullopt;
 }
 
 std::optional<bool> UserInterface::FindFamilyActionAvailability(const UserInputInfo& action, bool checkPanel) const

@@ -480,10 +480,25 @@ void CommandOrders::SendPingAllyRequest(Entity* target, bool* outValid, AllyRequ
 bool CommandOrders::PerformCommandAction(UserInputID input)
 {
     const UserInputInfo& action = GetUserInputInfo(input);
-    if (!action.order)
-        return purchases.Perform(input) || market.Perform(input);
-    (this->*action.order)(action);
+    if (action.order)
+        (this->*action.order)(action);
+    else if (action.purchase)
+        (purchases.*action.purchase)(action);
+    else if (action.trade)
+        (market.*action.trade)(action);
+    else
+        return false;
     return true;
+}
+
+void CommandOrders::StopAllyPing(const UserInputInfo& /*action*/)
+{
+    SendPingAllyRequest(nullptr, nullptr, AllyRequestType::Cancel);
+}
+
+void CommandOrders::ClearRallyPoint(const UserInputInfo& /*action*/)
+{
+    SetRallyPointToEntity(nullptr);
 }
 
 template<class CommandType>

@@ -49,6 +49,8 @@ public:
     void Stop(const UserInputInfo& action);
     void ToggleScuttle(const UserInputInfo& action);
     void TogglePaused(const UserInputInfo& action);
+    void StopAllyPing(const UserInputInfo& action);
+    void ClearRallyPoint(const UserInputInfo& action);
 
     Entity* ResolveOrderTarget(Entity* target) const override;
 

@@ -71,61 +71,55 @@ bool UserInterface::PerformDispatchedAction(const UserInputInfo& action, bool is
         ShowPanelOfAction(action);
     else if (action.targeting != TargetingMode::NoTargeting)
         return EnterTargetingOfAction(action);
+    else if (action.step)
+        (this->*action.step)(action, isFromInput);
     else if (!PerformFamilyAction(action))
-        PerformSingleAction(action.id, isFromInput);
+        orders->PerformCommandAction(action.id);
     return !action.isSilent;
 }
 
-void UserInterface::PerformSingleAction(UserInputID input, bool isFromInput)
+// What the rows name.
+
+void UserInterface::Escape(const UserInputInfo& /*action*/, bool isFromInput)
+{
+    hud->DoEscapeAction(!isFromInput);
+}
+
+void UserInterface::ChangeGameSpeed(const UserInputInfo& action, bool /*isFromInput*/)
+{
+    game->ChangeSimulationSpeed(action.id == UserInputID::IncreaseGameSpeed);
+}
+
+void UserInterface::RespondToGameEvent(const UserInputInfo& /*action*/, bool /*isFromInput*/)
+{
+    game->GetGameEvents().FocusLastGameEvent();
+}
+
+void UserInterface::CycleSubSelection(const UserInputInfo& action, bool /*isFromInput*/)
 {
     Selection& selection = Selection::Get();
-    switch (input)
-    {
-    case DoEscapeAction:
-        hud->DoEscapeAction(!isFromInput);
-        break;
-    case IncreaseGameSpeed:
-    case DecreaseGameSpeed:
-        game->ChangeSimulationSpeed(input == IncreaseGameSpeed);
-        break;
-    case RespondToGalaxyEvent:
-        game->GetGameEvents().FocusLastGameEvent();
-        break;
-    case CycleSubSelected:
-    case CycleSubSelectedReverse:
-        selection.CycleSubSelected(input == CycleSubSelected, selection.GetSelectedEntities());
-        break;
-    case CameraZoomIn:
-    case CameraZoomOut:
-    case CameraStrafeLeft:
-    case CameraStrafeRight:
-    case CameraStrafeUp:
-    case CameraStrafeDown:
-        // The camera control reads these while they are held.
-        break;
-    case CameraZoomInstantWithContext:
-        cameraControl.ToggleCameraNearFar();
-        break;
-    case CameraToggleScreenShotMode:
-        Settings::Get().ToggleOverlaySettings();
-        break;
-    case CameraFocus:
-        ZoomCameraToSelection();
-        break;
-    case OpenRenameWindow:
-        if (Entity* named = GetEntityForAction(selection, ActionKind::Rename))
-            hud->ToggleRenameWindow(*named);
-        break;
-    case PingAllyStop:
-        orders->SendPingAllyRequest(nullptr, nullptr, AllyRequestType::Cancel);
-        break;
-    case ClearRallyPoint:
-        orders->SetRallyPointToEntity(nullptr);
-        break;
-    default:
-        orders->PerformCommandAction(input);
-        break;
-    }
+    selection.CycleSubSelected(action.id == UserInputID::CycleSubSelected, selection.GetSelectedEntities());
+}
+
+void UserInterface::ToggleCameraNearFar(const UserInputInfo& /*action*/, bool /*isFromInput*/)
+{
+    cameraControl.ToggleCameraNearFar();
+}
+
+void UserInterface::ToggleScreenShotMode(const UserInputInfo& /*action*/, bool /*isFromInput*/)
+{
+    Settings::Get().ToggleOverlaySettings();
+}
+
+void UserInterface::FocusSelection(const UserInputInfo& /*action*/, bool /*isFromInput*/)
+{
+    ZoomCameraToSelection();
+}
+
+void UserInterface::ToggleRenameWindow(const UserInputInfo& /*action*/, bool /*isFromInput*/)
+{
+    if (Entity* named = GetEntityForAction(Selection::Get(), ActionKind::Rename))
+        hud->ToggleRenameWindow(*named);
 }
 
 bool UserInterface::PerformFamilyAction(const UserInputInfo& action)

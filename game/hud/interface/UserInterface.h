@@ -117,6 +117,19 @@ public:
     void OnCursorAxisY(float amount) override { cameraControl.OnCursorAxisY(amount); }
     void OnCursorButton(CursorButton button, bool isDown) override;
 
+    // What the rows of the actions name for the interface to do itself.
+
+    void Escape(const UserInputInfo& action, bool isFromInput);
+    /// Faster for the increase, else slower.
+    void ChangeGameSpeed(const UserInputInfo& action, bool isFromInput);
+    void RespondToGameEvent(const UserInputInfo& action, bool isFromInput);
+    /// Forward for the action of that name, else backward.
+    void CycleSubSelection(const UserInputInfo& action, bool isFromInput);
+    void ToggleCameraNearFar(const UserInputInfo& action, bool isFromInput);
+    void ToggleScreenShotMode(const UserInputInfo& action, bool isFromInput);
+    void FocusSelection(const UserInputInfo& action, bool isFromInput);
+    void ToggleRenameWindow(const UserInputInfo& action, bool isFromInput);
+
     // Clicks and modes.
 
     /// A click on the entity, or on empty space for null, found as EntityPicker's sources say. From the empire window,
@@ -459,8 +472,6 @@ private:
 
     /// Performs the action by its row; false for one that plays no press.
     bool PerformDispatchedAction(const UserInputInfo& action, bool isFromInput);
-    /// The actions that their row does not say enough of, each its own case.
-    void PerformSingleAction(UserInputID input, bool isFromInput);
     /// False for an action of no family.
     bool PerformFamilyAction(const UserInputInfo& action);
     void ShowPanelOfAction(const UserInputInfo& action);
@@ -472,9 +483,9 @@ private:
     bool HasSelectionForAction(ActionKind kind, ManagementPanel panel, bool checkPanel) const;
     bool IsPanelOpen(ManagementPanel panel, bool checkPanel) const { return !checkPanel || IsPanel(panel); }
     bool IsPanel(ManagementPanel panel) const { return actionState.managementPanel == panel; }
-    /// The availability of an action that opens or closes a management panel, or of an action of a family of slots;
-    /// nothing for an action of another kind.
-    std::optional<bool> FindPanelActionAvailability(UserInputID input, bool checkPanel) const;
+    /// The availability of an action as its row says, or of an action of a family of slots; nothing for an action of
+    /// another kind.
+    std::optional<bool> FindRowActionAvailability(const UserInputInfo& action, bool checkPanel) const;
     std::optional<bool> FindFamilyActionAvailability(const UserInputInfo& action, bool checkPanel) const;
     bool IsAbilitySlotAvailable(int slot) const;
     bool IsSquadTypeOffered(int squadType) const;
