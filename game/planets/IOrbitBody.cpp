@@ -368,8 +368,8 @@ void IOrbitBody::GetNeighbourPlanets(EntityList& out, EntityList* seen, const Is
         Entity* neighbour = connection->GetIPlanetConnection()->GetOtherEndPoint(owner);
         if (!neighbour)
             continue;
-        if (seen)
-            seen->PushBackUnique(neighbour);
+        if (seen && !seen->PushBackUnique(neighbour))
+            continue;
         if (!out.Contains(neighbour) && filter.Test(*neighbour))
             out.PushBack(neighbour);
     }

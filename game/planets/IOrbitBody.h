@@ -95,7 +95,8 @@ public:
     bool IsExploredByLocalPlayer() const;
 
     /// When the filter's player knows this body: each other end of its connections, in order, joins `seen` (when
-    /// given) unless it is there, and `out` unless it is there or fails the filter.
+    /// given) unless it is there, and `out` unless it is there or fails the filter. An end already in `seen` is
+    /// taken to have been weighed for `out` by the same filter, and is passed over.
     void GetNeighbourPlanets(EntityList& out, EntityList* seen, const IsPlanetValid& filter) const;
 
     PipCloudContainer& GetPipCloudContainer() { return pipCloudContainer; }

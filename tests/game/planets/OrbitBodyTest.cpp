@@ -82,6 +82,9 @@ TEST_F(OrbitBodyTest, ABodyFindsItsLanesWormholesAndNeighbours)
     home.GetNeighbourPlanets(out, &seen, IsPlanetUnexplored(1));
     EXPECT_THAT(out, testing::ElementsAre(&wormhole));
     EXPECT_THAT(seen, testing::ElementsAre(&near, &wormhole));
+    EntityList again;
+    home.GetNeighbourPlanets(again, &seen, IsPlanetAny(1));
+    EXPECT_TRUE(again.IsEmpty()) << "what was seen was weighed then";
     home.GetNeighbourPlanets(out, nullptr, IsPlanetAny(1));
     EXPECT_THAT(out, testing::ElementsAre(&wormhole, &near));
     home.GetNeighbourPlanets(out, nullptr, IsPlanetAny(-1));
