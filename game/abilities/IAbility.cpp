@@ -13,7 +13,6 @@
 #include "game/entity/Entity.h"
 #include "game/entity/EntitySystem.h"
 #include "game/entity/IChild.h"
-#include "game/galaxy/Galaxy.h"
 #include "game/planets/modules/IPlanetModule.h"
 #include "game/planets/modules/IPlanetModuleDefinition.h"
 #include "game/player/IPlayer.h"
@@ -436,9 +435,9 @@ bool IAbility::IsAutoCastEnabled(bool includePendingChanges) const
 
 bool IAbility::IsOwnerComputerControlled() const
 {
-    const Galaxy* galaxy = owner ? owner->GetGalaxy() : nullptr;
+    const CombatPlayers* players = owner ? FindCombatPlayers(*owner) : nullptr;
     const int playerIndex = GetOwnerPlayerIndex();
-    return galaxy && playerIndex != -1 && galaxy->GetCombatPlayers().IsUnitAIControlActive(playerIndex);
+    return players && playerIndex != -1 && players->IsUnitAIControlActive(playerIndex);
 }
 
 // State.

@@ -4,7 +4,6 @@
 #include "game/entity/Entity.h"
 #include "game/entity/IChild.h"
 #include "game/entity/IPlayerOwned.h"
-#include "game/galaxy/Galaxy.h"
 #include "game/planets/IOrbitBody.h"
 #include "game/rules/DebugSwitches.h"
 #include "game/rules/records/PercentModifier.h"
@@ -28,8 +27,8 @@ int GetPlayerIndexOf(Entity& entity)
 float IAntiMatterPool::GetResearchValue(ResearchFloatModifierType type) const
 {
     const int player = GetPlayerIndexOf(owner);
-    const Galaxy* galaxy = owner.GetGalaxy();
-    return player != -1 && galaxy ? galaxy->GetCombatPlayers().GetResearchFloatModifier(player, type) : 0.0f;
+    const CombatPlayers* players = FindCombatPlayers(owner);
+    return player != -1 && players ? players->GetResearchFloatModifier(player, type) : 0.0f;
 }
 
 float IAntiMatterPool::GetResearchFactor(ResearchFloatModifierType type) const
@@ -86,8 +85,8 @@ void IAntiMatterPool::Update(float dt)
 float IAntiMatterPool::GetCultureRestoreAmount() const
 {
     const int player = GetPlayerIndexOf(owner);
-    const Galaxy* galaxy = owner.GetGalaxy();
-    if (player == -1 || !galaxy)
+    const CombatPlayers* players = FindCombatPlayers(owner);
+    if (player == -1 || !players)
         return 0.0f;
     const float amountPerCulture = GetResearchValue(ResearchFloatModifierType::CultureAntimatterRegenAmount);
     if (amountPerCulture <= 0.0f)
@@ -98,7 +97,7 @@ float IAntiMatterPool::GetCultureRestoreAmount() const
     const IOrbitBody* body = orbitBody ? orbitBody->GetIOrbitBody() : nullptr;
     if (!body)
         return 0.0f;
-    const float culture = body->GetAverageCulturePerc(player, galaxy->GetCombatPlayers());
+    const float culture = body->GetAverageCulturePerc(player, *players);
     return culture > 0.0f ? float(double(culture) * amountPerCulture) : 0.0f;
 }
 

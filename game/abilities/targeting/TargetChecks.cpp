@@ -9,7 +9,6 @@
 #include "game/entity/Entity.h"
 #include "game/entity/IChild.h"
 #include "game/entity/IPlayerOwned.h"
-#include "game/galaxy/Galaxy.h"
 #include "game/planets/CanColonizeStatus.h"
 #include "game/planets/IOrbitBody.h"
 #include "game/planets/IPlanet.h"
@@ -115,8 +114,8 @@ void Post(AbilityNotices* notices, const Refusal& refusal)
 PlayerRelations& GetRelationsOf(Entity& entity)
 {
     static PlayerRelations noPlayers;
-    Galaxy* galaxy = entity.GetGalaxy();
-    return galaxy ? galaxy->GetCombatPlayers() : noPlayers;
+    PlayerRelations* players = FindCombatPlayers(entity);
+    return players ? *players : noPlayers;
 }
 
 int GetPlayerIndexOf(Entity* player)

@@ -1,7 +1,6 @@
 #include "game/entitytypes/modules/PlanetModuleOrbit_HangarDefense.h"
 
 #include "engine/foundation/records/Fields.h"
-#include "game/galaxy/Galaxy.h"
 #include "game/units/combat/CombatPlayers.h"
 
 namespace Velk
@@ -32,10 +31,10 @@ bool PlanetModuleOrbit_HangarDefense::CanProduceSquads()
 float PlanetModuleOrbit_HangarDefense::GetFightersPerSquadBonus() const
 {
     const BuffFloatPerConstraint& modifier = GetFloatModifier(BuffEntityModifierType::FightersPerSquadron);
-    const Galaxy* galaxy = GetGalaxy();
-    const double research = galaxy ? galaxy->GetCombatPlayers().GetResearchFloatModifier(
-                                         GetPlayerIndex(), ResearchFloatModifierType::HangarFightersPerSquadAdjustment)
-                                   : 0.0;
+    const CombatPlayers* players = FindCombatPlayers(*this);
+    const double research = players ? players->GetResearchFloatModifier(
+                                          GetPlayerIndex(), ResearchFloatModifierType::HangarFightersPerSquadAdjustment)
+                                    : 0.0;
     return float(double(modifier[0]) + modifier[1] + research);
 }
 

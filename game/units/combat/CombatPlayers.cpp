@@ -7,14 +7,19 @@
 namespace Velk
 {
 
-bool IsEntityOfPeacefulPlayerDetected(Entity& entity, int localIndex)
+CombatPlayers* FindCombatPlayers(const Entity& entity)
 {
     const Galaxy* galaxy = entity.GetGalaxy();
+    return galaxy ? &galaxy->GetCombatPlayers() : nullptr;
+}
+
+bool IsEntityOfPeacefulPlayerDetected(Entity& entity, int localIndex)
+{
+    const CombatPlayers* players = FindCombatPlayers(entity);
     const int ownerIndex = GetOwnerPlayerIndex(&entity);
-    if (!galaxy || ownerIndex == -1 || ownerIndex == localIndex)
+    if (!players || ownerIndex == -1 || ownerIndex == localIndex)
         return false;
-    const CombatPlayers& players = galaxy->GetCombatPlayers();
-    return players.IsAtPeaceWith(ownerIndex, localIndex) && players.IsEntityDetected(localIndex, entity);
+    return players->IsAtPeaceWith(ownerIndex, localIndex) && players->IsEntityDetected(localIndex, entity);
 }
 
 } // namespace Velk

@@ -61,6 +61,9 @@ private:
     PlayerShieldData noShieldData;
 };
 
+/// The combat players of the galaxy that holds the entity; null for an entity of no galaxy.
+CombatPlayers* FindCombatPlayers(const Entity& entity);
+
 /// The entity is owned by another player at peace with the local player, who detects it.
 bool IsEntityOfPeacefulPlayerDetected(Entity& entity, int localIndex);
 
