@@ -281,8 +281,10 @@ void DynamicsSystem::UpdateCraftPhysics(float dt)
 
 void DynamicsSystem::UpdatePhysicsOf(PhysicsMovers& movers, float dt)
 {
+    // Steering moves no body's owner, peace or knowledge of enemies, which decide the safe areas.
+    IShipPhysics::SafeAreas safeAreas;
     for (const PhysicsMover& mover : movers)
-        mover.physics->Update(dt, mover.spatial->GetModifiableBasis());
+        mover.physics->Update(dt, mover.spatial->GetModifiableBasis(), safeAreas);
 }
 
 void DynamicsSystem::UpdateCollisions(bool avoid)

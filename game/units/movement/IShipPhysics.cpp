@@ -492,14 +492,17 @@ Entity* IShipPhysics::GetSquadOwner() const
     return GetCarrierOfFighter(&owner);
 }
 
-void IShipPhysics::Update(float dt, GalaxyBasis& basis)
+void IShipPhysics::Update(float dt, GalaxyBasis& basis, SafeAreas& safeAreas)
 {
     Entity* carrier = GetSquadOwner();
     IHyperspace* hyperspace = owner.GetIHyperspace();
+    const HyperspaceState before = hyperspace ? hyperspace->GetState() : HyperspaceState::None;
     if (hyperspace)
         hyperspace->Update(dt);
 
     const HyperspaceState own = hyperspace ? hyperspace->GetState() : HyperspaceState::None;
+    if (own != before)
+        safeAreas.Forget();
     const IHyperspace* carrierHyperspace = carrier ? carrier->GetIHyperspace() : nullptr;
     const HyperspaceState carrierState = carrierHyperspace ? carrierHyperspace->GetState() : HyperspaceState::None;
     if (own == HyperspaceState::Hyperspace)
@@ -531,9 +534,9 @@ void IShipPhysics::Update(float dt, GalaxyBasis& basis)
         if (linearEnabled || angularEnabled)
         {
             if (owner.Answers(EntityInterface::IFighter))
-                UpdateFighterSteering(dt, basis, mass, linearEnabled, angularEnabled);
+                UpdateFighterSteering(dt, basis, mass, linearEnabled, angularEnabled, safeAreas);
             else
-                UpdateShipSteering(dt, basis, mass, linearEnabled, angularEnabled);
+                UpdateShipSteering(dt, basis, mass, linearEnabled, angularEnabled, safeAreas);
         }
         if (!linearEnabled)
             BrakeLinear(dt, mass);
@@ -555,7 +558,8 @@ bool IShipPhysics::IsHoldingStill(const IRigidBody& body, const GalaxyBasis& bas
            !(owner.Answers(EntityInterface::ICapitalShip) && IsEntityDead(owner));
 }
 
-void IShipPhysics::UpdateShipSteering(float dt, GalaxyBasis& basis, float mass, bool linearEnabled, bool angularEnabled)
+void IShipPhysics::UpdateShipSteering(float dt, GalaxyBasis& basis, float mass, bool linearEnabled, bool angularEnabled,
+                                      SafeAreas& safeAreas)
 {
     IRigidBody* body = owner.GetIRigidBody();
     if (!body)
@@ -563,7 +567,7 @@ void IShipPhysics::UpdateShipSteering(float dt, GalaxyBasis& basis, float mass, 
     const bool atRest = doneLinear && doneAngular && Abs(roll) < rollDeadZone;
     if (!atRest)
     {
-        const SteeringMeasure measure = MeasureSteering(dt, basis, *body, mass);
+        const SteeringMeasure measure = MeasureSteering(dt, basis, *body, mass, safeAreas);
         const bool pivots = SteerLinear(measure, dt, basis, *body, linearEnabled);
         targetOrientation = Matrix33::FromForwardAndUp(measure.desiredDirection, measure.upReference);
         if (!pivots)
@@ -582,7 +586,7 @@ void IShipPhysics::UpdateShipSteering(float dt, GalaxyBasis& basis, float mass, 
 }
 
 IShipPhysics::SteeringMeasure IShipPhysics::MeasureSteering(float dt, const GalaxyBasis& basis, const IRigidBody& body,
-                                                            float mass)
+                                                            float mass, SafeAreas& safeAreas)
 {
     SteeringMeasure measure;
     measure.mass = mass;
@@ -604,7 +608,7 @@ IShipPhysics::SteeringMeasure IShipPhysics::MeasureSteering(float dt, const Gala
     forwardVelocity = measure.forward * Vector3::DotProduct(measure.velocity, measure.forward);
     lateralVelocity = measure.right * Vector3::DotProduct(measure.velocity, measure.right);
 
-    const bool isWithinSafeArea = IsWithinSafeArea();
+    const bool isWithinSafeArea = safeAreas.IsWithinSafeArea(*this);
     measure.maxSpeed = GetMaxSpeedLinear(isWithinSafeArea);
     measure.acceleration = GetMaxAccelerationLinear(isWithinSafeArea);
     stoppingDistance = DistanceToChangeSpeed(measure.speed, measure.acceleration);
@@ -801,7 +805,7 @@ void IShipPhysics::AlignWithSquadOwner(const Vector3& direction, float dt, const
 }
 
 void IShipPhysics::UpdateFighterSteering(float dt, GalaxyBasis& basis, float mass, bool linearEnabled,
-                                         bool angularEnabled)
+                                         bool angularEnabled, SafeAreas& safeAreas)
 {
     IRigidBody* body = owner.GetIRigidBody();
     if (!body)
@@ -812,7 +816,7 @@ void IShipPhysics::UpdateFighterSteering(float dt, GalaxyBasis& basis, float mas
         return;
     }
 
-    const FighterMeasure measure = MeasureFighter(basis, *body, mass);
+    const FighterMeasure measure = MeasureFighter(basis, *body, mass, safeAreas);
     const float arrival = destination.goal == DestinationGoal::PassThrough ? measure.speed : GetArrivalDistance();
     if (measure.distance < arrival)
     {
@@ -841,11 +845,11 @@ void IShipPhysics::HoldFighterAtDestination(float dt, const GalaxyBasis& basis, 
         BrakeLinear(dt, mass);
 }
 
-IShipPhysics::FighterMeasure IShipPhysics::MeasureFighter(const GalaxyBasis& basis, const IRigidBody& body,
-                                                          float mass) const
+IShipPhysics::FighterMeasure IShipPhysics::MeasureFighter(const GalaxyBasis& basis, const IRigidBody& body, float mass,
+                                                          SafeAreas& safeAreas) const
 {
     FighterMeasure measure;
-    measure.isWithinSafeArea = IsWithinSafeArea();
+    measure.isWithinSafeArea = safeAreas.IsWithinSafeArea(*this);
     measure.mass = mass;
     measure.acceleration = GetMaxAccelerationLinear(measure.isWithinSafeArea);
     measure.toTarget = GalaxyPosition::GetVectorToAbsolute(basis.position, destination.position);

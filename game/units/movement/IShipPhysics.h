@@ -109,12 +109,16 @@ public:
     /// The owner's orbit body is at peace with it and holds no known enemy strength.
     bool IsWithinSafeArea() const;
 
-    /// Whether ships lie in their safe areas, for a walk over ships that mostly share an orbit body and an owner: the
-    /// answer depends on those two alone, so it is worked out once for each pair that follows another.
+    /// Whether ships lie in their safe areas, for a walk over ships that mostly share an orbit body and an owner, in
+    /// which no body's owner or peace, nor what a player knows of the enemy strength there, changes: the answer depends
+    /// on the ship's body and owner alone, so it is worked out once for each pair that follows another.
     class SafeAreas
     {
     public:
         bool IsWithinSafeArea(const IShipPhysics& physics);
+
+        /// For a walk in which something has changed what the answer was worked out from.
+        void Forget() { body = nullptr; }
 
     private:
         Entity* body = nullptr;
@@ -147,11 +151,22 @@ public:
 
     /// One pass of the galaxy's dynamics: hyperspace travel, riding with a carrier, the drift of a dead ship, or the
     /// steering of a live one, which the rigid body then integrates.
-    void Update(float dt, GalaxyBasis& basis);
+    void Update(float dt, GalaxyBasis& basis)
+    {
+        SafeAreas safeAreas;
+        Update(dt, basis, safeAreas);
+    }
+
+    /// The same within a walk over ships that shares the safe areas' answers; a jump that starts or ends in the pass
+    /// moves the ship between bodies and may refresh what its players know of the body it reaches, and so forgets
+    /// them.
+    void Update(float dt, GalaxyBasis& basis, SafeAreas& safeAreas);
 
     /// `mass` is the rigid body's, found once for the pass.
-    void UpdateShipSteering(float dt, GalaxyBasis& basis, float mass, bool linearEnabled, bool angularEnabled);
-    void UpdateFighterSteering(float dt, GalaxyBasis& basis, float mass, bool linearEnabled, bool angularEnabled);
+    void UpdateShipSteering(float dt, GalaxyBasis& basis, float mass, bool linearEnabled, bool angularEnabled,
+                            SafeAreas& safeAreas);
+    void UpdateFighterSteering(float dt, GalaxyBasis& basis, float mass, bool linearEnabled, bool angularEnabled,
+                               SafeAreas& safeAreas);
     void RotateTowardOrientation(const Matrix33& target, float dt, const GalaxyBasis& basis);
     void AlignWithSquadOwner(const Vector3& direction, float dt, const GalaxyBasis& basis);
     void BrakeLinear(float dt, float mass);
@@ -209,7 +224,8 @@ private:
     // The steps of a ship's steering pass, in order.
 
     /// Also keeps the pass's turning cycle, velocity parts, stopping distance and turn radius.
-    SteeringMeasure MeasureSteering(float dt, const GalaxyBasis& basis, const IRigidBody& body, float mass);
+    SteeringMeasure MeasureSteering(float dt, const GalaxyBasis& basis, const IRigidBody& body, float mass,
+                                    SafeAreas& safeAreas);
 
     /// Arrives, holds the facing once arrived, or drives toward the destination. Returns whether the ship pivots.
     bool SteerLinear(const SteeringMeasure& measure, float dt, const GalaxyBasis& basis, IRigidBody& body,
@@ -248,7 +264,8 @@ private:
 
     /// Turns with the carrier to the destination's facing and brakes unless the goal flies on.
     void HoldFighterAtDestination(float dt, const GalaxyBasis& basis, float mass, bool angularEnabled);
-    FighterMeasure MeasureFighter(const GalaxyBasis& basis, const IRigidBody& body, float mass) const;
+    FighterMeasure MeasureFighter(const GalaxyBasis& basis, const IRigidBody& body, float mass,
+                                  SafeAreas& safeAreas) const;
 
     /// Below the launch speed: a push along the nose, no more than reaches the destination in one pass.
     void LaunchFighter(const FighterMeasure& measure, float dt, const GalaxyBasis& basis, IRigidBody& body,

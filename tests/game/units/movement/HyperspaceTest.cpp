@@ -392,6 +392,39 @@ TEST_F(HyperspaceTest, AShipIsSafeAtABodyThatNobodyOwnsOrWhoseOwnerItsPlayerLast
     EXPECT_FALSE(physics.IsWithinSafeArea());
 }
 
+TEST_F(HyperspaceTest, AWalksSafeAreasKeepTheirAnswerUntilAJumpStartsOrEndsInIt)
+{
+    AddPlayers();
+    Entity& planet = CreatePlanet({});
+    planet.GetIOrbitBody()->GetAllPlayerInfo().Init(GetGalaxy().GetPlayerSystem().GetAllPlayers());
+    SetOwner(planet, 1);
+    PlayerOrbitBodyInfo& seen = *planet.GetIOrbitBody()->GetPlayerInfo(0);
+    seen.lastDetectedPlayerOwnerIndex = 0;
+    const auto makeShip = [&]() -> Entity& {
+        Entity& ship = CreateShip(frigateName, 0, {3000.0f, 0.0f, 0.0f});
+        planet.GetIParent()->AddChild(ship);
+        return ship;
+    };
+    const IShipPhysics& waiting = *makeShip().GetIShipPhysics();
+    Entity& jumper = makeShip();
+    GalaxyBasis& basis = jumper.GetISpatialModification()->GetModifiableBasis();
+    constexpr float dt = 0.1f;
+    IShipPhysics::SafeAreas safeAreas;
+    ASSERT_TRUE(safeAreas.IsWithinSafeArea(waiting));
+
+    // The player now knows the planet as the enemy's; the walk holds to what it found.
+    seen.lastDetectedPlayerOwnerIndex = 1;
+    ASSERT_FALSE(waiting.IsWithinSafeArea());
+    jumper.GetIShipPhysics()->Update(dt, basis, safeAreas);
+    EXPECT_TRUE(safeAreas.IsWithinSafeArea(waiting)) << "a pass without a jump";
+
+    // A jump without a move to make ends in the pass.
+    jumper.GetIHyperspace()->SetState(HyperspaceState::Hyperspace);
+    jumper.GetIShipPhysics()->Update(dt, basis, safeAreas);
+    ASSERT_EQ(jumper.GetIHyperspace()->GetState(), HyperspaceState::None);
+    EXPECT_FALSE(safeAreas.IsWithinSafeArea(waiting));
+}
+
 TEST_F(HyperspaceTest, AFormationsSlowestSpeedTakesEachMembersOwnSafeArea)
 {
     AddPlayers();
