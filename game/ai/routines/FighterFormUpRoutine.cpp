@@ -29,13 +29,24 @@ void FighterFormUpRoutine::OnEnd()
     StopMovement();
 }
 
-void FighterFormUpRoutine::Update(float)
+bool FighterFormUpRoutine::HasMove() const
 {
     const IMove* move = GetOwner().GetIMove();
-    if (!move || !move->GetFrontSegment())
-        End();
-    else
+    return move && move->GetFrontSegment();
+}
+
+void FighterFormUpRoutine::Update(float)
+{
+    if (HasMove())
         PlanFormation();
+    else
+        End();
+}
+
+void FighterFormUpRoutine::UpdateAfterPlanning()
+{
+    if (!HasMove())
+        End();
 }
 
 void FighterFormUpRoutine::PlanFormation()

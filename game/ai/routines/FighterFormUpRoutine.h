@@ -18,11 +18,17 @@ public:
 
     void Update(float dt) override;
 
+    /// The update that follows at once the Begin that planned the formation, with nothing run between them. Planning
+    /// sets the fighter's moves and steering from what neither of them changes, so planning again would set the
+    /// same: only a fighter left without a move ends the routine.
+    void UpdateAfterPlanning();
+
 protected:
     void OnBegin() override { PlanFormation(); }
     void OnEnd() override;
 
 private:
+    bool HasMove() const;
     void PlanFormation();
 };
 

@@ -30,6 +30,7 @@ bool FighterAI::MayLaunchNow() const
 
 void FighterAI::Update()
 {
+    Routine* begun = nullptr;
     if (owner.GetIFighter()->GetSquad())
     {
         Routine* chosen = ChooseRoutine(GetSquadOrderType());
@@ -40,11 +41,21 @@ void FighterAI::Update()
             {
                 chosen->End();
                 chosen->Begin();
+                begun = chosen;
             }
         }
     }
     if ((current == &formUp || current == &attack) && current->IsDone())
+    {
         current->Begin();
+        begun = current;
+    }
+    if (!current || current->IsDone())
+        return;
+    if (begun == &formUp)
+        formUp.UpdateAfterPlanning();
+    else
+        current->Update(0.0f);
 }
 
 Routine* FighterAI::ChooseRoutine(OrderType squadOrder)

@@ -25,8 +25,8 @@ public:
     FighterAI(const FighterAI&) = delete;
     FighterAI& operator=(const FighterAI&) = delete;
 
-    /// Chooses the routine, restarts one that changed, and begins the form-up or attack routine again once it is
-    /// done.
+    /// Chooses the routine, restarts one that changed, begins the form-up or attack routine again once it is done,
+    /// and updates the routine that runs.
     void Update();
 
     /// The routine for the squad's order, or none. It is no pure query: launching, and moving and attacking on

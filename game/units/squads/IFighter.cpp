@@ -99,8 +99,6 @@ void IFighter::UpdateAIFast()
     if (attacker && IWeaponOwner::GetWeaponCount(owner) > 0 && attacker->GetCurrentTarget())
         attacker->UpdateWeapons();
     fighterAI.Update();
-    if (Routine* routine = fighterAI.GetCurrentRoutine(); routine && !routine->IsDone())
-        routine->Update(0.0f);
 }
 
 void IFighter::DescribeState(Fields& fields)

@@ -1,4 +1,5 @@
 #include "engine/foundation/coordinates/GalaxyBasis.h"
+#include "engine/foundation/records/Fields.h"
 #include "game/ai/routines/FighterDockRoutine.h"
 #include "game/ai/routines/FighterFormUpRoutine.h"
 #include "game/ai/routines/FighterMoveRoutine.h"
@@ -10,9 +11,12 @@
 #include "game/units/orders/IOrder.h"
 #include "game/units/squads/IFighter.h"
 #include "game/units/squads/ISquad.h"
+#include "tests/support/ArchiveHelpers.h"
 #include "tests/support/SquadsTest.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
 
 // The fighters' routines around their carrier, one step at a time and without the game's AI schedule.
 
@@ -46,6 +50,15 @@ protected:
     }
 
     static const GalaxyPosition& PositionOf(Entity& entity) { return entity.GetISpatial()->GetBasis().position; }
+
+    /// What the fighter has been told to do: its moves and its steering.
+    static std::string PlanOf(Entity& fighter)
+    {
+        return WriteToText([&](Fields& fields) {
+            fighter.GetIMove()->DescribeState(fields);
+            fighter.GetIShipPhysics()->DescribeState(fields);
+        });
+    }
 
     static void ExpectNear(const Vector3& actual, const Vector3& expected)
     {
@@ -145,6 +158,50 @@ TEST_F(FighterRoutinesTest, TheLeaderHoldsWithinTenArrivalDistancesOfItsStationA
             EXPECT_EQ(leg->target, &leader);
             EXPECT_EQ(leg->offset, slotOffset);
         }
+    }
+}
+
+// The fighter's AI skips the update that would plan again at once after the Begin that planned: planning twice from
+// one state must leave what planning once left, in each of its four plans.
+TEST_F(FighterRoutinesTest, PlanningTheFormationAgainAtOnceLeavesThePlanAsItWas)
+{
+    Entity& carrier = CreateCarrier(0);
+    Entity& squad = LaunchedSquad(carrier, 2);
+    Entity& leader = *squad.GetISquad()->GetFighters().Front();
+    Entity& wingman = *squad.GetISquad()->GetFighters().Back();
+    const float arrival = leader.GetIShipPhysics()->GetArrivalDistance();
+    const GalaxyPosition station = PositionOf(carrier).Add(leader.GetIFighter()->GetLaunchOffset());
+
+    struct Case
+    {
+        const char* plan;
+        float leaderBeyondStation; ///< In arrival distances.
+        float leaderSpeed;
+        bool isLeaderPlanning;
+        bool IMove::MoveSegment::*kind;
+    };
+    for (const Case& test : {
+             Case{"the leader holds its station", 2.0f, 0.0f, true, &IMove::MoveSegment::faceDirection},
+             Case{"the leader heads to its station", 20.0f, 0.0f, true, &IMove::MoveSegment::goToPosition},
+             Case{"a wingman holds its slot", 2.0f, 0.5f, false, &IMove::MoveSegment::faceDirection},
+             Case{"a wingman tracks its slot", 2.0f, 5.0f, false, &IMove::MoveSegment::goToMovingPosition},
+         })
+    {
+        Place(leader, station.Add({float(double(test.leaderBeyondStation) * arrival), 0.0f, 0.0f}));
+        SetVelocity(leader, {0.0f, 0.0f, test.leaderSpeed});
+        Place(wingman, PositionOf(leader).Add(wingman.GetIFighter()->GetFormationOffset()));
+        Entity& fighter = test.isLeaderPlanning ? leader : wingman;
+        fighter.GetIMove()->Stop();
+
+        FighterFormUpRoutine formUp(fighter);
+        formUp.Begin();
+        const IMove::MoveSegment* leg = fighter.GetIMove()->GetFrontSegment();
+        ASSERT_TRUE(leg) << test.plan;
+        ASSERT_TRUE((*leg).*test.kind) << test.plan;
+        const std::string planned = PlanOf(fighter);
+        formUp.Update(0.0f);
+        EXPECT_EQ(PlanOf(fighter), planned) << test.plan;
+        EXPECT_FALSE(formUp.IsDone()) << test.plan;
     }
 }
 

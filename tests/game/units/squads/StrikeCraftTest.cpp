@@ -1,5 +1,6 @@
 #include "engine/foundation/coordinates/GalaxyBasis.h"
 #include "game/ai/routines/FighterAttackRoutine.h"
+#include "game/ai/routines/FighterFormUpRoutine.h"
 #include "game/effects/AttachedEffect.h"
 #include "game/effects/EffectSystem.h"
 #include "game/entity/Entity.h"
@@ -13,6 +14,7 @@
 #include "game/units/combat/IDamage.h"
 #include "game/units/movement/IMove.h"
 #include "game/units/movement/IRigidBody.h"
+#include "game/units/movement/IShipPhysics.h"
 #include "game/units/orders/IOrder.h"
 #include "game/units/squads/IFighter.h"
 #include "game/units/squads/ISquad.h"
@@ -85,6 +87,35 @@ TEST_F(StrikeCraftTest, ADockedFighterLaunchesFromItsHangarPointWithTheCarriersS
     EXPECT_TRUE(ai.IsFormingUp());
     EXPECT_NE(ai.ChooseRoutine(OrderType::MoveArbitrary), nullptr);
     EXPECT_FALSE(ai.IsFormingUp());
+}
+
+// The update that begins the form-up keeps the plan that beginning made; every later update plans afresh.
+TEST_F(StrikeCraftTest, AFormingUpFighterPlansAgainOnEachUpdateAfterTheOneThatBeganIt)
+{
+    Entity& carrier = CreateCarrier(0);
+    Entity& squad = AddSquad(carrier, combatType, 1);
+    Entity& fighter = *squad.GetISquad()->GetFirstFighter();
+    fighter.GetIFighter()->SetDocked(false);
+    squad.GetISquad()->UpdateParent();
+    GalaxyBasis& basis = fighter.GetISpatialModification()->GetModifiableBasis();
+    const GalaxyPosition station =
+        carrier.GetISpatial()->GetBasis().position.Add(fighter.GetIFighter()->GetLaunchOffset());
+    basis.position = station;
+
+    fighter.GetIFighter()->UpdateAIFast();
+    ASSERT_TRUE(fighter.GetIFighter()->GetFighterAI().IsFormingUp());
+    const IMove::MoveSegment* leg = fighter.GetIMove()->GetFrontSegment();
+    ASSERT_TRUE(leg);
+    EXPECT_TRUE(leg->faceDirection) << "holding at its station";
+
+    const float arrival = fighter.GetIShipPhysics()->GetArrivalDistance();
+    basis.position =
+        station.Add({float(FighterFormUpRoutine::leadHoldArrivalDistances * 2.0 * double(arrival)), 0.0f, 0.0f});
+    fighter.GetIFighter()->UpdateAIFast();
+    leg = fighter.GetIMove()->GetFrontSegment();
+    ASSERT_TRUE(leg);
+    EXPECT_TRUE(leg->goToPosition) << "back to its station";
+    EXPECT_EQ(leg->target, &carrier);
 }
 
 TEST_F(StrikeCraftTest, AFighterRunsInAndBreaksAwayAgainstAShipAndChasesAFighter)
