@@ -32,6 +32,9 @@ struct ArchiveResult
     /// Of a text file in which a line that no read took stopped the loading, as an editor counts; otherwise 0.
     int stalledLine = 0;
 
+    /// Where the file ends, when a read asked for more than it holds: "line 33", "byte 2252"; otherwise empty.
+    DynamicString earlyEnd;
+
     /// The sum of what a load read.
     std::uint32_t checkSum = 0;
 };

@@ -1,5 +1,7 @@
 #include "engine/archive/FileArchive.h"
 
+#include <utility>
+
 namespace Velk
 {
 
@@ -13,6 +15,12 @@ void FileArchive::NoteMisread(StringView place, int line)
 
 ArchiveResult FileArchive::Close()
 {
+    DynamicString earlyEnd;
+    if (HasInputEnded())
+    {
+        const ReportDetails end = GetPlace();
+        earlyEnd = end.line > 0 ? Format("line %d", end.line) : Format("byte %d", end.offset);
+    }
     DynamicString firstUnread = FinishReading();
     if (HasFailed())
         file.Abandon();
@@ -31,6 +39,7 @@ ArchiveResult FileArchive::Close()
             .firstMisread = firstMisread,
             .firstMisreadLine = firstMisreadLine,
             .stalledLine = stalledLine,
+            .earlyEnd = std::move(earlyEnd),
             .checkSum = checkSum};
 }
 

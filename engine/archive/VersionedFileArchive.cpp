@@ -40,6 +40,9 @@ bool VersionedFileArchive::Load()
         {
         case Reading::Read:
             return true;
+        case Reading::Amended:
+            SaveDefaults();
+            return true;
         case Reading::Damaged:
             KeepRefusedFile(Format("does not read whole, as %s", damage));
             return RestoreFrom(before);
@@ -117,19 +120,16 @@ VersionedFileArchive::Reading VersionedFileArchive::LoadIfAccepted(int& version,
         return Reading::Refused;
 
     ReadBody(*archive);
-    const bool hasEnded = archive->HasInputEnded();
-    const ReportDetails end = archive->GetPlace();
     const ArchiveResult result = FileArchiveSystem::CloseArchive(std::move(archive));
     if (!result)
         damage = result.failure;
-    else if (hasEnded)
-        damage = Format("it ends early, at line %d", end.line);
+    else if (!result.earlyEnd.IsEmpty())
+        damage = Format("it ends early, at %s", result.earlyEnd);
     else if (result.hasUnreadInput)
         damage = Format("it holds more than it reads, from %s", result.firstUnread);
     if (!damage.IsEmpty())
         return Reading::Damaged;
-    CheckBody();
-    return Reading::Read;
+    return CheckBody() ? Reading::Read : Reading::Amended;
 }
 
 bool VersionedFileArchive::IsAccepted(int version) const

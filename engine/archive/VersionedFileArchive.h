@@ -39,14 +39,16 @@ protected:
     virtual void WriteBody(Archive& archive) const = 0;
 
     /// Once a body has read whole: what the object makes of it, such as values held to their bounds, reported as
-    /// the object's own.
-    virtual void CheckBody() {}
+    /// the object's own. Returns whether the object now holds what the body said; where it does not, the file is
+    /// written again with what it holds, so that the next load finds that and has nothing to say.
+    virtual bool CheckBody() { return true; }
 
 private:
     enum class Reading
     {
         Refused, ///< No archive, or a version that is not accepted.
         Damaged, ///< A body that does not read whole.
+        Amended, ///< Read whole, and taken otherwise than it is written.
         Read
     };
 

@@ -78,14 +78,16 @@ T FindUsableValue(const BoundedSetting<T>& setting, T read, bool isMisread)
     return std::clamp(read, setting.least, setting.most);
 }
 
+// Each returns whether the value stays as it was read.
+
 /// Replaces a number read from the file that the game cannot use, and says so.
 template<class T>
-void HoldToBounds(std::string_view name, const BoundedSetting<T>& setting, Variant& value, bool isMisread)
+bool HoldToBounds(std::string_view name, const BoundedSetting<T>& setting, Variant& value, bool isMisread)
 {
     const T read = value.As<T>();
     const T usable = FindUsableValue(setting, read, isMisread);
     if (!isMisread && usable == read)
-        return;
+        return true;
     value = Variant(usable);
     if (isMisread)
         ReportWarning("The setting %s is not written as a number that it can hold: %s is used.\n", name,
@@ -93,24 +95,27 @@ void HoldToBounds(std::string_view name, const BoundedSetting<T>& setting, Varia
     else
         ReportWarning("The setting %s is %s, outside %s to %s: %s is used.\n", name, FormatNumber(read),
                       FormatNumber(setting.least), FormatNumber(setting.most), FormatNumber(usable));
+    return false;
 }
 
 /// A flag that is written as neither TRUE nor FALSE keeps what it held, and says so.
-void HoldToBounds(std::string_view name, bool, const Variant& value, bool isMisread)
+bool HoldToBounds(std::string_view name, bool, const Variant& value, bool isMisread)
 {
     if (isMisread)
         ReportWarning("The setting %s is not written as TRUE or FALSE: %s is used.\n", name,
                       value.As<bool>() ? "TRUE" : "FALSE");
+    return !isMisread;
 }
 
 /// A text that is not written alone between double quotes, or that is too long, gives way to the default, and says so.
-void HoldToBounds(std::string_view name, StringView defaultText, Variant& value, bool isMisread)
+bool HoldToBounds(std::string_view name, StringView defaultText, Variant& value, bool isMisread)
 {
     if (!isMisread)
-        return;
+        return true;
     value = Variant(defaultText);
     ReportWarning("The setting %s is not written as a text between double quotes that it can hold: \"%s\" is used.\n",
                   name, defaultText);
+    return false;
 }
 
 } // namespace
@@ -141,18 +146,24 @@ private:
         }
     }
 
-    void CheckBody() override
+    bool CheckBody() override
     {
+        bool isTakenAsWritten = true;
         for (SettingKey key : EnumValues<SettingKey>())
         {
             const std::string_view name = GetKeyName(key);
             if (readings[key] == Reading::Missing)
+            {
                 ReportWarning("The setting %s is not in the file: its default is used.\n", name);
+                isTakenAsWritten = false;
+            }
             const bool isMisread = readings[key] == Reading::Misread;
-            std::visit([&](const auto& setting) { HoldToBounds(name, setting, settings.values[key], isMisread); },
-                       GetSettingInfo(key).defaultValue);
+            isTakenAsWritten &= std::visit(
+                [&](const auto& setting) { return HoldToBounds(name, setting, settings.values[key], isMisread); },
+                GetSettingInfo(key).defaultValue);
             settings.NotifyCallbacks(key);
         }
+        return isTakenAsWritten;
     }
 
     void WriteBody(Archive& archive) const override

@@ -221,6 +221,47 @@ TEST_F(SettingsTest, NumbersBeyondTheirBoundsAreHeldToThemWithAReport)
     }
 }
 
+// What the game uses in place of a value of the file that it cannot take, or of a setting that the file lacks, is
+// written back at once, so that the next start finds it there and says nothing.
+TEST_F(SettingsTest, WhatIsUsedInPlaceOfAValueIsWrittenBackAndNotSaidAgain)
+{
+    struct Case
+    {
+        const char* written;
+        const char* used;
+    };
+    const Case cases[] = {
+        {"PlayerColorIndex 99", "PlayerColorIndex 9"},
+        {"Gamma nan", "Gamma 0.5"},
+        {"MaxAsteroidCount many", "MaxAsteroidCount 10000"},
+        {"", "MaxAsteroidCount 10000"},
+    };
+    Settings::Get().Save();
+    const std::string defaults = ReadWholeFile(file);
+    for (const Case& test : cases)
+    {
+        SCOPED_TRACE(test.written);
+        const std::string_view usedLabel = std::string_view(test.used).substr(0, std::string_view(test.used).find(' '));
+        const std::size_t start = defaults.find("\n" + std::string(usedLabel) + " ") + 1;
+        const std::size_t end = defaults.find('\n', start) + 1;
+        std::string written = defaults;
+        written.replace(start, end - start, *test.written ? std::string(test.written) + "\n" : "");
+        std::string used = defaults;
+        used.replace(start, end - start, std::string(test.used) + "\n");
+        WriteWholeFile(file, written);
+
+        Restart();
+        Settings::Get().Load();
+        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(std::string(usedLabel))));
+        EXPECT_EQ(ReadWholeFile(file), used);
+
+        Restart();
+        Settings::Get().Load();
+        EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+        EXPECT_EQ(ReadWholeFile(file), used);
+    }
+}
+
 // A file that does not read whole, from a stray line or a cut, is not half-read: the defaults are used and the file
 // stays beside them, in one line that says where it went wrong. A file that reads whole but lacks a line, or holds
 // a text that the game cannot take, is read with the default in their place, each said in one line.
