@@ -115,10 +115,22 @@ std::optional<std::string_view> TextFileArchive::ReadLabel(Label label)
         isLineTaken = hasFoundLabel = true;
         // Reports made before the next read name the label as the line holds it, which lives as long as the line.
         readLabel = labelInLine;
+        NoteLabelFound(label);
     }
     else
         KeepUnmatchedLine(label);
     return valueText;
+}
+
+void TextFileArchive::NoteLabelFound(Label label)
+{
+    endedList.reset();
+    if (openLists.empty() || !openLists.back().isItemAwaited)
+        return;
+    CountedList& list = openLists.back();
+    list.isItemAwaited = false;
+    if (list.itemLabel.empty())
+        list.itemLabel = label;
 }
 
 /// The next read of the file may overwrite the line that the label of the latest read views: the label moves first.
@@ -163,8 +175,11 @@ void TextFileArchive::KeepUnmatchedLine(Label label)
     // The caller's label is gone after its read, and reports may come before the next.
     keptLabel = label;
     readLabel = keptLabel;
-    ReportError("%s\n\nFile: %s\nLabel: %s\nLine Number:%d\nLine Contents:%s\n", missingLabelReport, file.GetName(),
-                label, lineNumber, line);
+    if (!AreCountsChecked() || !BlameCountForLine())
+    {
+        ReportError("%s\n\nFile: %s\nLabel: %s\nLine Number:%d\nLine Contents:%s\n", missingLabelReport, file.GetName(),
+                    label, lineNumber, line);
+    }
     if (!HasFailed())
         stallBeforeFailure = lineNumber;
 
@@ -194,6 +209,70 @@ std::optional<int> TextFileArchive::SkipBlankInput()
         file.Skip(std::ssize(next));
     }
     return std::nullopt;
+}
+
+void TextFileArchive::OnListCounted(Label countLabel, int count, bool isReported)
+{
+    openLists.push_back({.countLabel = std::string(countLabel),
+                         .count = count,
+                         .countLine = GetEditorLineNumber(),
+                         .isReported = isReported});
+}
+
+void TextFileArchive::OnListItem()
+{
+    if (openLists.empty())
+        return;
+    ++openLists.back().itemsBegun;
+    openLists.back().isItemAwaited = true;
+}
+
+void TextFileArchive::OnListEnded()
+{
+    if (openLists.empty())
+        return;
+    endedList = std::move(openLists.back());
+    openLists.pop_back();
+}
+
+/// A line that no read expects where the items of a list begin or end is most likely the count's fault: items that
+/// it did not count, or the field after a list that has fewer items than it counted. Returns whether the line is the
+/// count's to answer for; once one was, what every later read misses follows from it and is not told.
+bool TextFileArchive::BlameCountForLine()
+{
+    if (hasBlamedCount)
+        return true;
+    // Past the end, every read misses: the file is cut, whatever its counts say.
+    if (HasInputEnded())
+        return false;
+    const std::string_view lineText = SkipWhiteSpace(line);
+    const std::string_view lineLabel = lineText.substr(0, std::min(lineText.find_first_of(" \t\r\n"), lineText.size()));
+    if (!openLists.empty() && openLists.back().isItemAwaited)
+    {
+        const CountedList& list = openLists.back();
+        ReportCount(list, Format("%s is %d, but only %d of its items follow it, before %s", list.countLabel, list.count,
+                                 list.itemsBegun - 1, QuoteLine()));
+    }
+    else if (endedList && (endedList->itemLabel.empty() || endedList->itemLabel == lineLabel))
+    {
+        ReportCount(*endedList, Format("%s is %d, but more items follow it, from %s", endedList->countLabel,
+                                       endedList->count, QuoteLine()));
+    }
+    else
+        return false;
+    hasBlamedCount = true;
+    return true;
+}
+
+/// Made where the count stands, and the reason why the file does not read whole.
+void TextFileArchive::ReportCount(const CountedList& list, StringView fault)
+{
+    Fail("its count on line %d: %s", list.countLine, fault);
+    if (list.isReported)
+        return;
+    blamedList = &list;
+    ReportError("%s.\n", fault);
+    blamedList = nullptr;
 }
 
 std::int64_t TextFileArchive::GetRemainingInput() const
@@ -236,8 +315,8 @@ void TextFileArchive::OnUnkeptValue(Label)
 void TextFileArchive::DescribePlace(ReportDetails& details) const
 {
     details.file = file.GetName();
-    details.line = GetEditorLineNumber();
-    details.label = readLabel;
+    details.line = blamedList ? blamedList->countLine : GetEditorLineNumber();
+    details.label = blamedList ? std::string_view(blamedList->countLabel) : readLabel;
 }
 
 /// For someone about to open the file in an editor, which counts the header too.

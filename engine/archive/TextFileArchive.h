@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Velk
 {
@@ -63,7 +64,22 @@ public:
     std::int64_t GetRemainingInput() const override;
 
 private:
+    /// A list read while counts are checked: where its count stands, and the label that its items begin with.
+    struct CountedList
+    {
+        std::string countLabel;
+        int count = 0;
+        int countLine = 0; ///< As an editor counts.
+        int itemsBegun = 0;
+        bool isItemAwaited = false; ///< An item has begun, and no read has found a label of it yet.
+        bool isReported = false;    ///< Its count was reported as one that no list can have.
+        std::string itemLabel;      ///< The label that its first item begins with, once found.
+    };
+
     void OnUnkeptValue(Label label) override;
+    void OnListCounted(Label countLabel, int count, bool isReported) override;
+    void OnListItem() override;
+    void OnListEnded() override;
     void DescribePlace(ReportDetails& details) const override;
     DynamicString FinishReading() override;
 
@@ -72,6 +88,9 @@ private:
     void KeepLabelPastLine();
     void PassOverLongLine();
     void KeepUnmatchedLine(Label label);
+    void NoteLabelFound(Label label);
+    bool BlameCountForLine();
+    void ReportCount(const CountedList& list, StringView fault);
     bool IsNextLineIndentedBeyond(std::size_t depth);
     void PassOverLinesIndentedBeyond(std::size_t depth);
     std::optional<int> SkipBlankInput();
@@ -101,6 +120,11 @@ private:
     bool hasFoundLabel = false; ///< Some read has used any line.
     int stallBeforeFailure = 0; ///< The number of the latest line that was pushed back while nothing had failed.
     int misreadLineNumber = 0;  ///< The latest line that held a value not kept as it was written.
+
+    std::vector<CountedList> openLists;      ///< The innermost last.
+    std::optional<CountedList> endedList;    ///< The latest to end, until a read finds the label that follows it.
+    const CountedList* blamedList = nullptr; ///< The place of the report being made, while it is about a count.
+    bool hasBlamedCount = false;             ///< What later reads miss follows from a count that was reported.
 };
 
 } // namespace Velk

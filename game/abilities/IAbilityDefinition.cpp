@@ -22,7 +22,7 @@ void IAbilityDefinition::Describe(Fields& fields)
 
 void IAbilityDefinition::DescribeLevels(Fields& fields)
 {
-    fields("maxNumLevels", maxNumLevels);
+    fields("maxNumLevels", maxNumLevels, NotNegativeUpTo(BuffLevelFloatTable::levelCount));
     fields("levelSourceType", levelSourceType);
     if (levelSourceType == LevelSourceType::Intrinsic)
         fields("minExperienceLevelRequired", minExperienceLevelRequired);
@@ -52,11 +52,11 @@ void IAbilityDefinition::DescribeCost(Fields& fields)
 {
     fields("useCostType", useCostType);
     if (useCostType == UseCostType::AntiMatter)
-        fields("antiMatterCost", antiMatterCost);
+        antiMatterCost.Describe("antiMatterCost", fields, amount);
     if (useCostType == UseCostType::Resources)
         fields("resourceCost", resourceCost);
     if (useCostType == UseCostType::AntiMatter || useCostType == UseCostType::Resources)
-        fields("cooldownTime", cooldownTime);
+        cooldownTime.Describe("cooldownTime", fields, notNegative);
 }
 
 } // namespace Velk

@@ -70,6 +70,12 @@ LoadedDefinition LoadDefinitionOrSayWhy(const FilePath& path, const KnownNames& 
         ReportError("%s does not read whole, as %s.\n", path.GetDisplayName(), loaded.result.failure);
         return loaded;
     }
+    if (!loaded.result.earlyEnd.IsEmpty())
+    {
+        ReportError("%s does not read whole, as it ends early, at %s.\n", path.GetDisplayName(),
+                    loaded.result.earlyEnd);
+        return loaded;
+    }
     return reportCount == 0 ? std::move(loaded) : LoadDefinition(path, &names);
 }
 

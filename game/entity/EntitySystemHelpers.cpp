@@ -1,5 +1,6 @@
 #include "game/entity/EntitySystemHelpers.h"
 
+#include "engine/foundation/errors/Errors.h"
 #include "engine/foundation/text/StringUtilities.h"
 #include "game/abilities/IAbilityContainerDefinition.h"
 #include "game/abilities/IAbilityDefinition.h"
@@ -141,6 +142,16 @@ void ConstDefNameEntitySystemHelper::ResolveNames(const EntitySystem& system) co
     for (ConstDefName slot : EnumValues<ConstDefName>())
         if (IsResolvedAtLoad(slot))
             names[slot].ResolveIndex(system);
+}
+
+void ConstDefNameEntitySystemHelper::ReportMissing(const EntitySystem& system) const
+{
+    for (ConstDefName slot : EnumValues<ConstDefName>())
+    {
+        if (IsResolvedAtLoad(slot) && names[slot].ResolveIndex(system) == EntityDefLookup::notFound)
+            ReportError("The data hold no %s.entity, a definition that the game makes entities of itself.\n",
+                        names[slot].GetName());
+    }
 }
 
 void ConstDefNameEntitySystemHelper::Clear()

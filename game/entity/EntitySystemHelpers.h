@@ -88,6 +88,10 @@ public:
     void ResolveNames(const EntitySystem& system) const;
     void Clear();
 
+    /// Reports each name found at load that no definition of the folder gives: the game makes entities of it
+    /// itself, such as a ship's weapons, so data without it cannot be played.
+    void ReportMissing(const EntitySystem& system) const;
+
 private:
     static bool IsResolvedAtLoad(ConstDefName slot);
 

@@ -50,6 +50,7 @@ LoadedDefinition LoadDefinition(const FilePath& path, const KnownNames* names)
     LoadedDefinition loaded;
     loaded.result = LoadFields(path, [&](Fields& fields) {
         fields.GetArchive().SetKnownNames(names);
+        fields.GetArchive().SetCountsChecked(names != nullptr);
         loaded.definition = ReadDefinition(fields, name);
     });
     return loaded;

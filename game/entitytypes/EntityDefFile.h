@@ -24,8 +24,8 @@ struct LoadedDefinition
     ArchiveResult result;
 };
 
-/// With `names`, those that the definitions of the folder take, a name that takes none of them is reported where the
-/// file holds it.
+/// With `names`, those that the definitions of the folder take, the file is read as the game reads its folder: a name
+/// that takes none of them is reported where the file holds it, and so is a count that its list cannot have.
 LoadedDefinition LoadDefinition(const FilePath& path, const KnownNames* names = nullptr);
 
 /// Reads the file over what the definition holds. The definition keeps its name and its class, whatever type the file

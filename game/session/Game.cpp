@@ -122,7 +122,9 @@ bool Game::Initialize()
     NameSystem::Get().Build();
     ExplosionEffectDefs::Get().Load();
 
-    EntitySystem::Get().LoadAllDefinitions();
+    EntitySystem& entities = EntitySystem::Get();
+    entities.LoadAllDefinitions();
+    entities.GetConstDefNames().ReportMissing(entities);
     GameEventSystem::LoadDefinitions();
     GalaxyScenarioDef::Get().Load();
     achievements.Initialize();

@@ -1344,6 +1344,8 @@ TEST_F(GameProgram, DataThatTheGameCannotUseIsRefusedWithItsFileLineAndLabel)
     const std::filesystem::path research = workingFolder.GetPath() / "GameInfo" / "ResearchPhaseCombatWeapons.entity";
     const std::filesystem::path shell = workingFolder.GetPath() / "GameInfo" / "CannonShellPhase.entity";
     const std::filesystem::path terran = workingFolder.GetPath() / "GameInfo" / "PlanetTerran.entity";
+    const std::filesystem::path dominion = workingFolder.GetPath() / "GameInfo" / "AbilityPhaseDominion.entity";
+    const std::filesystem::path bomber = workingFolder.GetPath() / "GameInfo" / "FighterPhaseBomber.entity";
     struct Case
     {
         std::filesystem::path file;
@@ -1395,6 +1397,29 @@ TEST_F(GameProgram, DataThatTheGameCannotUseIsRefusedWithItsFileLineAndLabel)
         {shell, "maxSpeed 6000.000000", "maxSpeed nan", "line 5, label 'maxSpeed': maxSpeed is nan, which"},
         {terran, "totalMaxResourceAsteroids 3", "totalMaxResourceAsteroids -3",
          "line 24, label 'totalMaxResourceAsteroids': totalMaxResourceAsteroids is -3, which"},
+        {constants, "\t\t\trequiredShipCount 0", "\t\t\trequiredShipCount nan",
+         "Gameplay.constants', line 302, label 'requiredShipCount': requiredShipCount is not written as a number of "
+         "items; it must be from 0 to 2."},
+        {constants, "NumCriticalHitEffectNames 2", "NumCriticalHitEffectNames -1",
+         "line 194, label 'NumCriticalHitEffectNames': NumCriticalHitEffectNames is -1, which the game cannot take; "
+         "it must be from 0 to 3."},
+        {constants, "planetBaseAllegianceAtDistanceCount 11", "planetBaseAllegianceAtDistanceCount 10",
+         "line 44, label 'planetBaseAllegianceAtDistanceCount': planetBaseAllegianceAtDistanceCount is 10, but more "
+         "items follow it, from line 55: allegiance 0.280000."},
+        {frigate, "NumWeapons 1", "NumWeapons 0",
+         "FrigatePhaseLongRange.entity does not read whole, as its count on line 42: NumWeapons is 0, but more items "
+         "follow it, from line 43: Weapon."},
+        {frigate, "NumWeapons 1", "NumWeapons 2",
+         "as its count on line 42: NumWeapons is 2, but only 1 of its items follow it, before line 82: "
+         "m_weaponIndexForRange 0."},
+        {dominion, "cooldownTime\n\tLevel:0 40.000000", "cooldownTime\n\tLevel:0 -40",
+         "AbilityPhaseDominion.entity', line 47, label 'Level:0': Level:0 is -40, which the game cannot take; it must "
+         "be 0 or more."},
+        {galaxy, "homePlanetUpgradeLevel:Population 2", "homePlanetUpgradeLevel:Population 2147483647",
+         "line 11, label 'homePlanetUpgradeLevel:Population': homePlanetUpgradeLevel:Population is 2147483647, which "
+         "the game cannot take; it must be from 0 to 10."},
+        {bomber, "maxHullPoints 80.000000", "maxHullPoints 0",
+         "FighterPhaseBomber.entity', line 71, label 'maxHullPoints': maxHullPoints is 0, which"},
     };
     for (const Case& test : cases)
     {
@@ -1491,6 +1516,27 @@ TEST_F(GameProgram, ASettingsFileThatDoesNotReadWholeGivesWayToTheDefaultsInOneL
     }
 }
 
+// What the game uses in place of a setting that it cannot take is written back, so that only the first start says so.
+TEST_F(GameProgram, ASettingHeldToItsBoundIsSaidAtTheFirstStartAlone)
+{
+    ASSERT_EQ(Run("--random Small --until-tick 1").status, 0);
+    const std::filesystem::path file = GetUserFolder() / "Setting" / "user.setting";
+    const std::string settings = ReadWholeFile(file);
+    const std::size_t start = settings.find("\nPlayerColorIndex ") + 1;
+    ASSERT_NE(start, 0u);
+    const std::size_t end = settings.find('\n', start);
+    WriteWholeFile(file, std::string(settings).replace(start, end - start, "PlayerColorIndex 99"));
+
+    const Outcome first = Run("--random Small --until-tick 10");
+    EXPECT_EQ(first.status, 0) << first.errors;
+    EXPECT_EQ(first.errors, "kelvort-game: The setting PlayerColorIndex is 99, outside -1 to 9: 9 is used.\n");
+    EXPECT_EQ(ReadWholeFile(file), std::string(settings).replace(start, end - start, "PlayerColorIndex 9"));
+
+    const Outcome next = Run("--random Small --until-tick 10");
+    EXPECT_EQ(next.status, 0) << next.errors;
+    EXPECT_EQ(next.errors, "");
+}
+
 // An entity file cut short, or one that another names and the folder lacks, refuses the data in one line that names
 // the file, and the place that names a missing one.
 TEST_F(GameProgram, AnEntityFileCutShortOrMissingRefusesTheDataInOneLineThatNamesIt)
@@ -1511,6 +1557,47 @@ TEST_F(GameProgram, AnEntityFileCutShortOrMissingRefusesTheDataInOneLineThatName
                                           "FrigatePhaseLongRange"));
     EXPECT_EQ(std::ranges::count(missing.errors, '\n'), 1) << missing.errors;
     WriteWholeFile(frigate, whole);
+}
+
+// A file cut inside a value reads each line that it holds, but ends before its reads do; and a definition that the
+// game makes entities of itself, such as the weapon, is needed though no file names it.
+TEST_F(GameProgram, AnEntityFileCutInsideAValueOrADefinitionOfTheGamesOwnMissingRefusesTheDataInOneLine)
+{
+    const std::filesystem::path folder = workingFolder.GetPath() / "GameInfo";
+    struct Case
+    {
+        const char* file;
+        const char* cutAfter;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"AbilityPhaseDominion.entity", "\tLevel:2 4.0",
+         "AbilityPhaseDominion.entity does not read whole, as it ends early, at line "},
+        {"PlanetModuleTechWeaponDefense.entity", "SoundID \"U",
+         "PlanetModuleTechWeaponDefense.entity does not read whole, as it ends early, at line "},
+    };
+    for (const Case& test : cases)
+    {
+        SCOPED_TRACE(test.file);
+        const std::string whole = ReadWholeFile(folder / test.file);
+        const std::size_t cut = whole.find(test.cutAfter);
+        ASSERT_NE(cut, std::string::npos);
+        WriteWholeFile(folder / test.file, whole.substr(0, cut + std::string_view(test.cutAfter).size()));
+        const Outcome outcome = Run("--random Small --until-tick 10");
+        WriteWholeFile(folder / test.file, whole);
+        EXPECT_EQ(outcome.status, failureStatus);
+        EXPECT_THAT(outcome.errors, HasSubstr(test.error));
+        EXPECT_EQ(std::ranges::count(outcome.errors, '\n'), 1) << outcome.errors;
+    }
+
+    const std::string weapon = ReadWholeFile(folder / "Weapon.entity");
+    std::filesystem::remove(folder / "Weapon.entity");
+    const Outcome missing = Run("--random Small --until-tick 10");
+    WriteWholeFile(folder / "Weapon.entity", weapon);
+    EXPECT_EQ(missing.status, failureStatus);
+    EXPECT_THAT(missing.errors,
+                HasSubstr("The data hold no Weapon.entity, a definition that the game makes entities of itself."));
+    EXPECT_EQ(std::ranges::count(missing.errors, '\n'), 1) << missing.errors;
 }
 
 } // namespace

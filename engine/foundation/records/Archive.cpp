@@ -17,6 +17,12 @@ void Archive::WriteBits(Label label, std::uint32_t value, int)
 
 void Archive::OnUnkeptValue(Label) {}
 
+void Archive::OnListCounted(Label, int, bool) {}
+
+void Archive::OnListItem() {}
+
+void Archive::OnListEnded() {}
+
 void Archive::ClearStatus()
 {
     failure.Clear();

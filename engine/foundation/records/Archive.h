@@ -133,9 +133,21 @@ public:
     void SetKnownNames(const KnownNames* names) { knownNames = names; }
     const KnownNames* GetKnownNames() const { return knownNames; }
 
+    /// While it is on, a list's count must be one that the game can make its list of, as in the data that it plays
+    /// on: a count that is not written as a number, is below none or lies beyond the list's room is reported where it
+    /// stands, and so, by an encoding that can tell, is one that the items after it run past or fall short of.
+    void SetCountsChecked(bool isOn) { areCountsChecked = isOn; }
+    bool AreCountsChecked() const { return areCountsChecked; }
+
 protected:
     /// Where an archive keeps account of what it did not keep.
     virtual void OnUnkeptValue(Label label);
+
+    // While counts are checked, the list reader tells of each list: its count once read, with whether that was
+    // reported already, each item as it begins, and the list's end.
+    virtual void OnListCounted(Label countLabel, int count, bool isReported);
+    virtual void OnListItem();
+    virtual void OnListEnded();
 
     void SetInputEnded() { hasInputEnded = true; }
 
@@ -151,6 +163,7 @@ private:
     bool hasBrokenList = false; ///< Once set, every list reads as empty.
     bool isReadingInPlace = false;
     bool areFiniteNumbersRequired = false;
+    bool areCountsChecked = false;
     const KnownNames* knownNames = nullptr;
     int unkeptValueCount = 0;
 };

@@ -2,6 +2,7 @@
 
 #include "engine/foundation/errors/Errors.h"
 #include "engine/foundation/records/Archive.h"
+#include "engine/foundation/records/ValueBounds.h"
 
 #include <algorithm>
 
@@ -35,7 +36,10 @@ void ReportSurplus(Label countLabel, int count, int capacity)
 ListReader::ListReader(Archive& archive, Label countLabel, int capacity, std::size_t bytesPerItem)
     : archive(archive), countLabel(countLabel), capacity(capacity)
 {
+    const int unkeptValuesBefore = archive.GetUnkeptValueCount();
     archive.ReadInt(countLabel, count);
+    isCountReported =
+        archive.AreCountsChecked() && ReportUnfitCount(archive.GetUnkeptValueCount() != unkeptValuesBefore);
     if (count == 0 || archive.hasBrokenList)
     {
         count = 0;
@@ -55,9 +59,12 @@ ListReader::ListReader(Archive& archive, Label countLabel, int capacity, std::si
     }
     else if (count > capacity)
     {
-        ReportSurplus(countLabel, count, capacity);
+        if (!isCountReported)
+            ReportSurplus(countLabel, count, capacity);
         archive.NoteUnkeptValue(countLabel);
     }
+    if (archive.AreCountsChecked())
+        archive.OnListCounted(countLabel, count, isCountReported);
 }
 
 bool ListReader::Next()
@@ -67,7 +74,23 @@ bool ListReader::Next()
         CheckItem(remainingInput != inputBeforeItem);
 
     inputBeforeItem = remainingInput;
-    return ++index < count;
+    const bool hasItem = ++index < count;
+    if (archive.AreCountsChecked())
+        hasItem ? archive.OnListItem() : archive.OnListEnded();
+    return hasItem;
+}
+
+/// Returns whether it reported the count as one that the game cannot make its list of.
+bool ListReader::ReportUnfitCount(bool isMisread) const
+{
+    const ValueBounds bounds = capacity == unlimited ? notNegative : NotNegativeUpTo(capacity);
+    if (isMisread)
+        ReportError("%s is not written as a number of items; it must be %s.\n", countLabel, bounds.Describe());
+    else if (!bounds.Contains(count))
+        ReportError("%s is %d, which the game cannot take; it must be %s.\n", countLabel, count, bounds.Describe());
+    else
+        return false;
+    return true;
 }
 
 bool ListReader::CanInputHoldItems(std::size_t bytesPerItem) const
@@ -90,7 +113,8 @@ void ListReader::CheckItem(bool wasPresent)
 void ListReader::Abandon(std::string_view reasonFormat)
 {
     const DynamicString reason = Format(reasonFormat, countLabel, count);
-    ReportError("Failed to read a list: %s.\n", reason);
+    if (!isCountReported)
+        ReportError("Failed to read a list: %s.\n", reason);
     archive.Fail("%s", reason);
     archive.hasBrokenList = true;
     count = 0;

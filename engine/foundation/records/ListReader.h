@@ -23,7 +23,8 @@ public:
     static constexpr int unlimited = std::numeric_limits<int>::max();
 
     /// Reads the count; a missing or negative one is 0, but a negative one fails an archive that requires finite
-    /// numbers, which reads the state of a game. Warns of a count above the capacity.
+    /// numbers, which reads the state of a game. Warns of a count above the capacity, and reports one that the game
+    /// cannot make its list of where the archive checks counts.
     ListReader(Archive& archive, Label countLabel, int capacity, std::size_t bytesPerItem);
 
     /// Safe to allocate room for.
@@ -38,6 +39,7 @@ public:
     int GetIndex() const { return index; }
 
 private:
+    bool ReportUnfitCount(bool isMisread) const;
     bool CanInputHoldItems(std::size_t bytesPerItem) const;
     void CheckItem(bool wasPresent);
     void Abandon(std::string_view reasonFormat);
@@ -48,6 +50,7 @@ private:
     int count = 0;
     int index = -1;
     std::int64_t inputBeforeItem = 0;
+    bool isCountReported = false; ///< As one that the game cannot make its list of: nothing more is said of it.
 };
 
 } // namespace Velk

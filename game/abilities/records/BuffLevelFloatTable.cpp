@@ -34,17 +34,17 @@ void BuffLevelFloatTable::DescribeWithOptionalLevels(Label label, Fields& fields
                                                      const ValueBounds& bounds)
 {
     if (hasLevels)
-    {
-        return fields.Nested(label, [&] {
-            for (int level = 0; level < levelCount; ++level)
-                fields(FormattedLabel(levelLabelFormat, level), values[std::size_t(level)], bounds);
-        });
-    }
+        return Describe(label, fields, bounds);
 
     float value = values.front();
     fields(label, value, bounds);
     if (fields.IsReading())
         values.fill(value);
+}
+
+void BuffLevelFloatTable::Describe(Label label, Fields& fields, const ValueBounds& bounds)
+{
+    fields.Nested(label, [&] { fields.Indexed(levelLabelFormat, values, bounds); });
 }
 
 float BuffLevelFloatTable::GetValue(int level) const

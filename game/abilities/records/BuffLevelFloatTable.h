@@ -22,6 +22,9 @@ struct BuffLevelFloatTable
     /// As above, for values that the game divides or sizes by: each that is read is held to the bounds.
     void DescribeWithOptionalLevels(Label label, Fields& fields, bool hasLevels, const ValueBounds& bounds);
 
+    /// The table under the label, each level's number that is read held to the bounds.
+    void Describe(Label label, Fields& fields, const ValueBounds& bounds);
+
     /// 0 for a negative level, that of an ability not yet learned. A level beyond the table counts as its last.
     float GetValue(int level) const;
 

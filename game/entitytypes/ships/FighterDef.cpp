@@ -23,7 +23,7 @@ void FighterDef::Describe(Fields& fields)
     fields("exhaustTrailTextureName", exhaustTrailTextureName);
     fields("exhaustTrailWidth", exhaustTrailWidth);
     fields("engineSoundID", engineSound);
-    fields("maxHullPoints", maxHullPoints);
+    fields("maxHullPoints", maxHullPoints, positiveAmount);
     fields("hullPointRestoreRate", hullPointRestoreRate);
     fields("armorPoints", armorPoints);
     fields("maxMitigation", maxMitigation);

@@ -6,6 +6,7 @@
 #include "engine/services/StringSystem.h"
 #include "game/galaxy/scenarios/GalaxyScenarioDef.h"
 #include "game/galaxy/scenarios/GalaxyScenarioFiles.h"
+#include "game/planets/upgrades/PlanetUpgradeDef.h"
 
 #include <algorithm>
 #include <memory>
@@ -40,7 +41,8 @@ void GalaxyScenario::DescribeSettings(Fields& fields)
     fields("randomizeStartingPositions", randomizeStartingPositions);
     fields("planetArtifactDensity", planetArtifactDensity);
     fields("planetBonusDensity", planetBonusDensity);
-    fields.Keyed("homePlanetUpgradeLevel:%s", homePlanetUpgradeLevels);
+    fields.Keyed("homePlanetUpgradeLevel:%s", homePlanetUpgradeLevels,
+                 NotNegativeUpTo(PlanetUpgradePathDef::maxStages));
     fields.List("recommendedGameTypeCount", "recommendedGameType", recommendedGameTypes);
     fields("metersPerGalaxyUnit", metersPerGalaxyUnit, positive);
     fields("pixelsPerGalaxyUnit", pixelsPerGalaxyUnit);

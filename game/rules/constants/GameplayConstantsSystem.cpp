@@ -49,7 +49,10 @@ void LoadGameplayConstants()
         return;
 
     GameplayConstantsSystem& constants = GameplayConstantsSystem::Get();
-    const ArchiveResult result = LoadRecord(*path, "GameplayConstants", constants);
+    const ArchiveResult result = LoadFields(*path, [&](Fields& fields) {
+        fields.GetArchive().SetCountsChecked(true);
+        fields("GameplayConstants", constants);
+    });
     if (result.wasOpened)
         constants.fileCheckSum = result.checkSum;
 }

@@ -1,4 +1,6 @@
+#include "engine/foundation/errors/HeldReports.h"
 #include "engine/foundation/math/Scalar.h"
+#include "engine/foundation/text/Utf.h"
 #include "game/rules/constants/GameplayConstantsSystem.h"
 #include "tests/support/ArchiveHelpers.h"
 #include "tests/support/EngineTest.h"
@@ -135,6 +137,57 @@ TEST_F(GameplayConstantsTest, AValueThatTheGameCannotTakeIsReportedAndKeptAsRead
     WriteWholeFile(path, whole);
     LoadGameplayConstants();
     EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+}
+
+TEST_F(GameplayConstantsTest, ACountThatItsListCannotHaveIsOneReportWhereTheCountStands)
+{
+    struct Case
+    {
+        const char* from;
+        const char* to;
+        const char* place;
+        const char* label;
+        const char* report;
+    };
+    const Case cases[] = {
+        {"NumCriticalHitEffectNames 2", "NumCriticalHitEffectNames -1", "line 194", "NumCriticalHitEffectNames",
+         "NumCriticalHitEffectNames is -1, which the game cannot take; it must be from 0 to 3."},
+        {"NumCriticalHitEffectNames 2", "NumCriticalHitEffectNames nan", "line 194", "NumCriticalHitEffectNames",
+         "NumCriticalHitEffectNames is not written as a number of items; it must be from 0 to 3."},
+        {"NumCriticalHitEffectNames 2", "NumCriticalHitEffectNames 0", "line 194", "NumCriticalHitEffectNames",
+         "NumCriticalHitEffectNames is 0, but more items follow it, from line 195: EffectName \"CriticalHitFlash\"."},
+        {"NumCriticalHitEffectNames 2", "NumCriticalHitEffectNames 3", "line 194", "NumCriticalHitEffectNames",
+         "NumCriticalHitEffectNames is 3, but only 2 of its items follow it, before line 197: "
+         "NumCriticalHitEffectSoundIDs 1."},
+        {"planetBaseAllegianceAtDistanceCount 11", "planetBaseAllegianceAtDistanceCount 12", "line 44",
+         "planetBaseAllegianceAtDistanceCount",
+         "planetBaseAllegianceAtDistanceCount is 12, which the game cannot take; it must be from 0 to 11."},
+        {"planetBaseAllegianceAtDistanceCount 11", "planetBaseAllegianceAtDistanceCount 10", "line 44",
+         "planetBaseAllegianceAtDistanceCount",
+         "planetBaseAllegianceAtDistanceCount is 10, but more items follow it, from line 55: allegiance 0.280000."},
+        {"rebellionInfoCount 2", "rebellionInfoCount 2147483647", "line 224", "rebellionInfoCount",
+         "rebellionInfoCount is 2147483647, which the game cannot take; it must be from 0 to 3."},
+        // Of a list that holds no items, so that nothing after it is misread.
+        {"\t\t\trequiredShipCount 0", "\t\t\trequiredShipCount nan", "line 302", "requiredShipCount",
+         "requiredShipCount is not written as a number of items; it must be from 0 to 2."},
+        {"\t\t\trequiredShipCount 0", "\t\t\trequiredShipCount -1", "line 302", "requiredShipCount",
+         "requiredShipCount is -1, which the game cannot take; it must be from 0 to 2."},
+        {"\t\t\trequiredShipCount 1\n\t\t\trequiredShip", "\t\t\trequiredShipCount 0\n\t\t\trequiredShip", "line 308",
+         "requiredShipCount", "requiredShipCount is 0, but more items follow it, from line 309: requiredShip."},
+    };
+    const std::string whole = ReadWholeFile(path);
+    for (const Case& test : cases)
+    {
+        SCOPED_TRACE(test.to);
+        WriteWholeFile(path, Replace(whole, test.from, test.to));
+
+        const HeldReports reports;
+        LoadGameplayConstants();
+        EXPECT_EQ(reports.GetCount(), 1);
+        EXPECT_EQ(ToUtf8(reports.GetFirstPlace()), test.place);
+        EXPECT_EQ(ToUtf8(reports.GetFirstLabel()), test.label);
+        EXPECT_EQ(ToUtf8(reports.GetFirst()), test.report);
+    }
 }
 
 TEST_F(GameplayConstantsTest, AnOptionOutOfRangeCountsAsNormal)

@@ -14,50 +14,50 @@ void BuffOverTimeAction::Describe(Fields& fields)
     {
     case DoDamage:
     case DoDamageToTarget:
-        fields("damageRate", damageRate);
+        damageRate.Describe("damageRate", fields, finite);
         fields("damageAffectType", damageAffectType);
         fields("damageType", damageType);
         fields("isDamageShared", isDamageShared);
         break;
     case DoDamageToPlanet:
     case DoPercOfMaxDamageToPlanet:
-        fields("damageRate", damageRate);
-        fields("populationKillRate", populationKillRate);
+        damageRate.Describe("damageRate", fields, finite);
+        populationKillRate.Describe("populationKillRate", fields, finite);
         break;
     case DoModuleConstruction:
-        fields("buildRate", buildRate);
-        fields("moduleCostFraction", moduleCostFraction);
+        buildRate.Describe("buildRate", fields, finite);
+        moduleCostFraction.Describe("moduleCostFraction", fields, notNegative);
         break;
     case DrainAntiMatter:
-        fields("drainAntiMatterRate", drainAntiMatterRate);
+        drainAntiMatterRate.Describe("drainAntiMatterRate", fields, finite);
         break;
     case DrainAntiMatterAndDoDamage:
-        fields("drainAntiMatterRate", drainAntiMatterRate);
-        fields("damageRate", damageRate);
+        drainAntiMatterRate.Describe("drainAntiMatterRate", fields, finite);
+        damageRate.Describe("damageRate", fields, finite);
         fields("isDamageShared", isDamageShared);
         break;
     case EarnCredits:
     case EarnResources:
-        fields("earnRate", earnRate);
+        earnRate.Describe("earnRate", fields, finite);
         break;
     case RestoreAntiMatter:
-        fields("antiMatterRestoreRate", antiMatterRestoreRate);
+        antiMatterRestoreRate.Describe("antiMatterRestoreRate", fields, finite);
         break;
     case RestoreShields:
-        fields("shieldRestoreRate", shieldRestoreRate);
+        shieldRestoreRate.Describe("shieldRestoreRate", fields, finite);
         break;
     case RestoreHull:
-        fields("hullRestoreRate", hullRestoreRate);
+        hullRestoreRate.Describe("hullRestoreRate", fields, finite);
         break;
     case Magnetize:
         fields("targetFilter", targetFilter);
-        fields("range", range);
-        fields("maxNumTargets", maxNumTargets);
-        fields("damagePerImpact", damagePerImpact);
-        fields("pullForceMagnitude", pullForceMagnitude);
+        range.Describe("range", fields, notNegative);
+        maxNumTargets.Describe("maxNumTargets", fields, notNegative);
+        damagePerImpact.Describe("damagePerImpact", fields, finite);
+        fields("pullForceMagnitude", pullForceMagnitude, finite);
         break;
     case StealPlanetProduction:
-        fields("stolenPlanetProductionPerc", stolenPlanetProductionPerc);
+        stolenPlanetProductionPerc.Describe("stolenPlanetProductionPerc", fields, notNegative);
         break;
     default:
         break;

@@ -9,7 +9,7 @@ void GalaxyScenarioConnection::Describe(Fields& fields)
 {
     fields("planetIndexA", planetIndexA);
     fields("planetIndexB", planetIndexB);
-    fields("spawnProbability", spawnProbability);
+    fields("spawnProbability", spawnProbability, proportion);
     fields("type", type);
 }
 
@@ -19,7 +19,7 @@ void GalaxyScenarioInterStarConnection::Describe(Fields& fields)
     fields("planetIndexA", planetIndexA);
     fields("starIndexB", starIndexB);
     fields("planetIndexB", planetIndexB);
-    fields("spawnProbability", spawnProbability);
+    fields("spawnProbability", spawnProbability, proportion);
     fields("type", type);
 }
 

@@ -13,7 +13,7 @@ void GalaxyScenarioStar::Describe(Fields& fields)
     fields("radius", radius);
     fields.List("planetCount", "planet", planets);
     fields.List("connectionCount", "connection", connections);
-    fields("spawnProbability", spawnProbability);
+    fields("spawnProbability", spawnProbability, proportion);
 }
 
 } // namespace Velk
