@@ -31,6 +31,11 @@ public:
     /// due after the last tick. Far beyond, a time that the play adds to, compares or divides is no longer one.
     static constexpr ValueBounds timeBounds = UpToMagnitude(2.0 * longestGameSeconds);
 
+    /// The game time that a saved clock at the tick may hold: from the start to the time of the tick and one more, as
+    /// the clock adds a tick's seconds each tick, which are a float's and add to a double exactly for the longest game.
+    /// A later time would run the game past the end of the longest game's time, and its times past `timeBounds`.
+    static constexpr ValueBounds TimeBoundsAtTick(int tick) { return NotNegativeUpTo((tick + 1) * secondsPerTick); }
+
     GameClock();
     ~GameClock() override;
 

@@ -535,7 +535,7 @@ bool GameSaves::ReadBody(Fields& fields)
     int tick = -1;
     double seconds = -1.0;
     fields("gameTick", tick, NotNegativeUpTo(GameClock::longestGameTicks));
-    fields("gameSeconds", seconds);
+    fields("gameSeconds", seconds, GameClock::TimeBoundsAtTick(tick));
     GameClock::Get().Reset(tick, seconds);
 
     {

@@ -128,6 +128,12 @@ public:
     void SetFiniteNumbersRequired(bool isOn) { areFiniteNumbersRequired = isOn; }
     bool AreFiniteNumbersRequired() const { return areFiniteNumbersRequired; }
 
+    /// While it is on, a number read is held to being one rather than to the bounds of its use: a record that is kept
+    /// but never used, such as a random scenario beside the scenario file that a game plays, holds what one made
+    /// without a definition holds.
+    void SetBoundsWaived(bool isOn) { areBoundsWaived = isOn; }
+    bool AreBoundsWaived() const { return areBoundsWaived; }
+
     /// While they are set, a reference by name that takes none of them is reported where it is read. The names
     /// outlive the reading.
     void SetKnownNames(const KnownNames* names) { knownNames = names; }
@@ -164,6 +170,7 @@ private:
     bool isReadingInPlace = false;
     bool areFiniteNumbersRequired = false;
     bool areCountsChecked = false;
+    bool areBoundsWaived = false;
     const KnownNames* knownNames = nullptr;
     int unkeptValueCount = 0;
 };

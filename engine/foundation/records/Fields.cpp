@@ -57,6 +57,13 @@ void Fields::ReadBounded(Label label, float& value, const ValueBounds& bounds)
     CheckBounds(label, value, Format("%g", value), bounds, unkeptValuesBefore);
 }
 
+void Fields::ReadBounded(Label label, double& value, const ValueBounds& bounds)
+{
+    const int unkeptValuesBefore = archive.GetUnkeptValueCount();
+    archive.ReadDouble(label, value);
+    CheckBounds(label, value, Format("%g", value), bounds, unkeptValuesBefore);
+}
+
 void Fields::ReadBounded(Label label, int& value, const ValueBounds& bounds)
 {
     const int unkeptValuesBefore = archive.GetUnkeptValueCount();
@@ -79,18 +86,20 @@ void Fields::ReadBounded(Label label, Matrix33& value, const ValueBounds& bounds
 }
 
 /// A label that the input lacks leaves the value as it was, which must be one that the game can take too.
-void Fields::CheckBounds(Label label, double value, StringView valueText, const ValueBounds& bounds,
+void Fields::CheckBounds(Label label, double value, StringView valueText, const ValueBounds& givenBounds,
                          int unkeptValuesBefore)
 {
+    const ValueBounds& bounds = archive.AreBoundsWaived() ? finite : givenBounds;
     if (archive.GetUnkeptValueCount() != unkeptValuesBefore)
         ReportError("%s is not written as a number that it can hold; it must be %s.\n", label, bounds.Describe());
     else if (!bounds.Contains(value))
         ReportError("%s is %s, which the game cannot take; it must be %s.\n", label, valueText, bounds.Describe());
 }
 
-void Fields::CheckEachBounds(Label label, std::span<const float> numbers, const ValueBounds& bounds,
+void Fields::CheckEachBounds(Label label, std::span<const float> numbers, const ValueBounds& givenBounds,
                              int unkeptValuesBefore)
 {
+    const ValueBounds& bounds = archive.AreBoundsWaived() ? finite : givenBounds;
     const auto unfit = std::ranges::find_if_not(numbers, [&](float number) { return bounds.Contains(number); });
     if (archive.GetUnkeptValueCount() != unkeptValuesBefore)
         ReportError("%s is not written as numbers that it can hold; each must be %s.\n", label, bounds.Describe());

@@ -125,6 +125,10 @@ public:
     {
         isReading ? ReadBounded(label, value, bounds) : (*this)(label, value);
     }
+    void operator()(Label label, double& value, const ValueBounds& bounds)
+    {
+        isReading ? ReadBounded(label, value, bounds) : (*this)(label, value);
+    }
     void operator()(Label label, int& value, const ValueBounds& bounds)
     {
         isReading ? ReadBounded(label, value, bounds) : (*this)(label, value);
@@ -437,6 +441,7 @@ private:
     }
 
     void ReadBounded(Label label, float& value, const ValueBounds& bounds);
+    void ReadBounded(Label label, double& value, const ValueBounds& bounds);
     void ReadBounded(Label label, int& value, const ValueBounds& bounds);
     void ReadBounded(Label label, Vector3& value, const ValueBounds& bounds);
     void ReadBounded(Label label, Matrix33& value, const ValueBounds& bounds);

@@ -39,8 +39,8 @@ void GalaxyScenario::DescribeSettings(Fields& fields)
     fields("browseDescription", browseDescription);
     fields("isFirstCapitalShipIsFlagship", isFirstCapitalShipIsFlagship);
     fields("randomizeStartingPositions", randomizeStartingPositions);
-    fields("planetArtifactDensity", planetArtifactDensity);
-    fields("planetBonusDensity", planetBonusDensity);
+    fields("planetArtifactDensity", planetArtifactDensity, proportion);
+    fields("planetBonusDensity", planetBonusDensity, proportion);
     fields.Keyed("homePlanetUpgradeLevel:%s", homePlanetUpgradeLevels,
                  NotNegativeUpTo(PlanetUpgradePathDef::maxStages));
     fields.List("recommendedGameTypeCount", "recommendedGameType", recommendedGameTypes);

@@ -1,6 +1,6 @@
 #include "game/galaxy/scenarios/GalaxySetup.h"
 
-#include "engine/foundation/errors/HeldReports.h"
+#include "engine/foundation/records/Archive.h"
 #include "engine/foundation/records/Fields.h"
 
 #include <iterator>
@@ -23,13 +23,17 @@ GalaxySetup GalaxySetup::SetupForTutorial(int type)
     return setup;
 }
 
-/// A setup of a scenario file carries a random scenario that is never played, so what it holds is never reported.
+/// A setup of a scenario file carries a random scenario that is never played, as one made without a definition: its
+/// numbers need only be numbers.
 void GalaxySetup::DescribeRandomScenario(Fields& fields)
 {
     if (!fields.IsReading() || useRandomScenario)
         return fields("randomScenario", randomScenario);
-    const HeldReports unplayed;
+    Archive& archive = fields.GetArchive();
+    const bool wereBoundsWaived = archive.AreBoundsWaived();
+    archive.SetBoundsWaived(true);
     fields("randomScenario", randomScenario);
+    archive.SetBoundsWaived(wereBoundsWaived);
 }
 
 void GalaxySetup::Describe(Fields& fields)
