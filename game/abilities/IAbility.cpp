@@ -446,7 +446,8 @@ void IAbility::DescribeState(Fields& fields)
 {
     DescribeEntityRef(fields, "owner", owner, EntityKinds::abilityContainer);
     DescribeEntityRef(fields, "target", target, EntityKinds::spatial);
-    fields("level", level);
+    // Not learned, or one of the definition's levels, of which an ability learned from the start has at least one.
+    fields("level", level, {.least = -1.0, .most = double(Max(definition->maxNumLevels - 1, 0))});
     fields("isAutoCastEnabled", isAutoCastEnabled);
     fields("cooldownRecoveryPerc", cooldownRecoveryPerc, proportion);
     fields("lastCooldownRecoveryTick", lastCooldownRecoveryTick);

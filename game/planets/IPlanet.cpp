@@ -76,6 +76,10 @@ constexpr int lostToCulture = 1;
 
 constexpr const char16_t* recentlyColonizedBuff = u"BuffRecentlyColonized";
 
+/// A planet's allegiance: its base share and the culture's share above it, and research's over both, each at most a
+/// whole; it falls to 0 and a step below as the planet is lost.
+constexpr ValueBounds allegianceBounds = {.least = -1.0, .most = 3.0};
+
 // The display count is this many at this population.
 constexpr float populationDisplayCountAtFullScale = 20.0f;
 constexpr float populationAtFullDisplayScale = 350.0f;
@@ -887,7 +891,7 @@ void IPlanet::DescribeState(Fields& fields)
     DescribeEntityRef(fields, "rallyTarget", rallyTarget, EntityKinds::spatial);
     fields("rallyOffset", rallyOffset, galaxyDistance);
     fields("health", health);
-    fields("allegiance", allegiance);
+    fields("allegiance", allegiance, allegianceBounds);
     fields("allegianceRate", allegianceRate);
     fields("hasRings", hasRings);
     fields.Nested("planetUpgrade", [&] { planetUpgrade.Describe(fields); });

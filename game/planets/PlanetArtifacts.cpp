@@ -9,6 +9,7 @@
 #include "game/galaxy/Galaxy.h"
 #include "game/galaxy/systems/PlayerSystem.h"
 #include "game/planets/PlanetNotices.h"
+#include "game/planets/upgrades/PlanetUpgradeDef.h"
 #include "game/player/IPlayer.h"
 #include "game/player/records/PerNormalPlayerArray.h"
 #include "game/player/research/IResearchSubject.h"
@@ -101,7 +102,8 @@ void PlanetArtifacts::Announce(int playerIndex, PlanetNotices& notices) const
 void PlanetArtifacts::Describe(Fields& fields)
 {
     fields("artifactDefName", artifactDefName);
-    fields("artifactLevel", artifactLevel);
+    // None, or the stage of an artifact path at which the artifact hides.
+    fields("artifactLevel", artifactLevel, {.least = -1.0, .most = double(PlanetUpgradePathDef::maxStages - 1)});
     fields("hasArtifactBeenDiscoveredByAnyPlayer", hasArtifactBeenDiscoveredByAnyPlayer);
 }
 

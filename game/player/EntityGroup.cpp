@@ -23,7 +23,7 @@ void EntityGroupItem::Describe(Fields& fields)
 {
     fields("defType", defType);
     fields("playerIndex", playerIndex);
-    fields("count", count);
+    fields("count", count, notNegative);
     fields("hull", hull);
     fields("maxHull", maxHull);
     fields("shield", shield);

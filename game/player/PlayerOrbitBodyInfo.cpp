@@ -99,7 +99,7 @@ void PlayerOrbitBodyInfo::Describe(Fields& fields)
         EntityGroup leftOut;
         fields.Unsummed("lastDetectedEntityGroup", leftOut);
     }
-    fields("starShipCount", starShipCount);
+    fields("starShipCount", starShipCount, notNegative);
 }
 
 std::uint32_t PlayerOrbitBodyInfo::GetCheckSum()

@@ -25,7 +25,7 @@ PlayerOrbitBodyInfo* FindKnowledge(Entity& body, int playerIndex)
 
 void PlayerSensorInfo::Describe(Fields& fields)
 {
-    fields("ownedPlanetCount", ownedPlanetCount);
+    fields("ownedPlanetCount", ownedPlanetCount, notNegative);
     fields("isDiscovered", isDiscovered);
 }
 

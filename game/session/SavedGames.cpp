@@ -63,7 +63,7 @@ void GameSaveInfo::Describe(Fields& fields)
             return;
     }
     fields("browsePictureName", browsePictureName);
-    fields("playerCount", playerCount);
+    fields("playerCount", playerCount, notNegative);
     fields("gameTime", gameTime);
     fields("gameOptions", gameOptions);
 }

@@ -17,6 +17,9 @@ struct Vector3
     /// A vector no longer than this has no direction, and normalises to zero.
     static constexpr float minNormalizableLength = 0.01f;
 
+    /// How far from 1 the length of a vector normalised in floats may stray: their rounding takes it some 1e-7 away.
+    static constexpr float unitLengthTolerance = 1e-3f;
+
     constexpr Vector3() = default;
     constexpr Vector3(float x, float y, float z) : x(x), y(y), z(z) {}
 
@@ -73,6 +76,9 @@ struct Vector3
     }
 
     void Normalize() { *this = GetNormalized(); }
+
+    /// Whether the vector is a direction, of length 1 within the rounding of a normalised one.
+    bool IsUnitLength() const { return Abs(GetLength() - 1.0f) <= unitLengthTolerance; }
 
     /// Normalises however short the vector is. For drawing: the simulation depends on the threshold of GetNormalized.
     Vector3 GetDirection() const

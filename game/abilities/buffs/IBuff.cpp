@@ -20,6 +20,10 @@ namespace Velk
 namespace
 {
 
+/// The level of what spawned a buff, an ability's or a research subject's, of which the data gives at most four;
+/// a level beyond a table of values takes its last, so only this far beyond is a level no longer one.
+constexpr ValueBounds levelBounds = {.least = -1.0, .most = 100.0};
+
 float GetGameTime()
 {
     return float(GameClock::Get().GetGameTime());
@@ -234,7 +238,7 @@ void IBuff::DescribeState(Fields& fields)
     fields("owner", ArchivableEntityPtr(owner, EntityKinds::buffContainer));
     fields("playerOwnerOnSpawn", ArchivableEntityPtr(playerOwnerOnSpawn, EntityKinds::player));
     fields("target", ArchivableEntityPtr(target, EntityKinds::spatial));
-    fields("level", level);
+    fields("level", level, levelBounds);
     fields("range", range, galaxyDistance);
     fields("startTime", startTime, GameClock::timeBounds);
     fields("startedThisFrame", startedThisFrame);

@@ -160,7 +160,7 @@ void BuildBountyAI::DrawDebugText(DebugTextRender& text, const Color& color) con
 void BuildBountyAI::Describe(Fields& fields)
 {
     fields("stateSkipped", stateSkipped);
-    fields("bidCount", bidCount);
+    fields("bidCount", bidCount, notNegative);
 }
 
 } // namespace Velk

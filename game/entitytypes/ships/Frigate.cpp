@@ -38,7 +38,7 @@ void Frigate::SetupNewFrigate(int level, int playerIndex)
 void Frigate::DescribeState(Fields& fields)
 {
     fields("Basis", basis);
-    fields("level", weaponLevel);
+    fields("level", weaponLevel, NotNegativeUpTo(FrigateDef::weaponLevelCount - 1));
     if (fields.IsReading())
         RelinkWeaponDefinitions(definition.GetWeaponOwner(weaponLevel));
     IAttacker::DescribeState(fields);

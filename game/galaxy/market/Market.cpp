@@ -73,10 +73,10 @@ Market::Market(Galaxy& galaxy) : galaxy(galaxy)
 
 void Market::ResourceState::Describe(Fields& fields)
 {
-    fields("shift", shift);
-    fields("shiftAtLerpStart", shiftAtLerpStart);
+    fields("shift", shift, proportion);
+    fields("shiftAtLerpStart", shiftAtLerpStart, proportion);
     fields("timeOfLerpStart", timeOfLerpStart, GameClock::timeBounds);
-    fields("shiftAtLerpEnd", shiftAtLerpEnd);
+    fields("shiftAtLerpEnd", shiftAtLerpEnd, proportion);
     fields("timeOfLerpEnd", timeOfLerpEnd, GameClock::timeBounds);
     fields("netChange", netChange);
     fields("totalAvailable", totalAvailable);

@@ -141,10 +141,10 @@ EntityDefName IResourceAsteroid::GetExtractorDefName(Entity* player) const
 void IResourceAsteroid::DescribeState(Fields& fields)
 {
     fields("extractor", ArchivableEntityPtr(extractor, EntityKinds::any));
-    fields("extractionRate", extractionRate);
-    fields("refineryRate", refineryRate);
-    fields("maxRefineryCount", maxRefineryCount);
-    fields("refineryCount", refineryCount);
+    fields("extractionRate", extractionRate, amount);
+    fields("refineryRate", refineryRate, amount);
+    fields("maxRefineryCount", maxRefineryCount, notNegative);
+    fields("refineryCount", refineryCount, notNegative);
     fields.Unsummed("meshNameIndex", meshNameIndex);
     if (fields.IsReading() && (meshNameIndex < -1 || meshNameIndex >= definition.meshNames.GetCount()))
     {

@@ -237,7 +237,7 @@ void PlanetResources::LetGoOfAsteroids()
 void PlanetResources::Describe(Fields& fields)
 {
     fields("resourceAsteroids", ArchivableEntityPtrList(resourceAsteroids, EntityKinds::resourceAsteroid));
-    fields("population", population);
+    fields("population", population, amount);
 }
 
 PlanetTaxIncomeInfo PlanetResources::GetTaxIncomeInfo(const PlayerRelations& players, GameSpeed incomeSpeed) const

@@ -457,7 +457,7 @@ PlanetCapitalShipManagement::CancelRequest(ShipRequestList::Iterator request, in
     return next;
 }
 
-void PlanetCapitalShipManagement::RecalculateSlotsUsed()
+PlanetCapitalShipManagement::SlotsUsed PlanetCapitalShipManagement::CountSlotsUsed() const
 {
     double capitalShips = 0.0;
     double frigates = 0.0;
@@ -471,8 +471,14 @@ void PlanetCapitalShipManagement::RecalculateSlotsUsed()
         else if (const ShipDefinition* ship = FindShipDefinition(request.frigateType, false))
             frigates += ship->slotCount;
     }
-    slotsUsedByCapitalShips = float(capitalShips);
-    slotsUsedByFrigates = float(frigates);
+    return {.byCapitalShips = float(capitalShips), .byFrigates = float(frigates)};
+}
+
+void PlanetCapitalShipManagement::RecalculateSlotsUsed()
+{
+    const SlotsUsed slots = CountSlotsUsed();
+    slotsUsedByCapitalShips = slots.byCapitalShips;
+    slotsUsedByFrigates = slots.byFrigates;
     if (IPlayer* owner = FindPlayer(GetOwnerIndex()))
         owner->GetEconomy().RecalculateUsedShipSlots();
 }
@@ -681,8 +687,16 @@ Entity* PlanetCapitalShipManagement::FindFirstModule() const
 void PlanetCapitalShipManagement::Describe(Fields& fields)
 {
     fields.List("shipRequestCount", "shipRequest", shipRequests);
+    // The slots that the requests use, kept beside them: the player's supply is the sum of them.
+    const SlotsUsed counted = fields.IsReading() ? CountSlotsUsed() : SlotsUsed();
     fields("slotsUsedByCapitalShips", slotsUsedByCapitalShips);
+    if (fields.IsReading() && slotsUsedByCapitalShips != counted.byCapitalShips)
+        ReportError("slotsUsedByCapitalShips is %g, where the requests use %g slots for capital ships.\n",
+                    slotsUsedByCapitalShips, counted.byCapitalShips);
     fields("slotsUsedByFrigates", slotsUsedByFrigates);
+    if (fields.IsReading() && slotsUsedByFrigates != counted.byFrigates)
+        ReportError("slotsUsedByFrigates is %g, where the requests use %g slots for frigates.\n", slotsUsedByFrigates,
+                    counted.byFrigates);
 }
 
 } // namespace Velk

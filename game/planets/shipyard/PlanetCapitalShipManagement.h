@@ -162,10 +162,20 @@ public:
     /// The local player's ship makes its render data afresh when it is first drawn.
     static void SetupNewShip(Entity& ship);
 
-    /// "shipRequestCount" and the requests, then both slot sums; all summed. The display's requests are not saved.
+    /// "shipRequestCount" and the requests, then both slot sums; all summed. The display's requests are not saved, and
+    /// a slot sum read that is not the requests' own is reported.
     void Describe(Fields& fields);
 
 private:
+    struct SlotsUsed
+    {
+        float byCapitalShips = 0.0f;
+        float byFrigates = 0.0f;
+    };
+
+    /// The supply slots of the requests' ships, by the data's slot counts.
+    SlotsUsed CountSlotsUsed() const;
+
     int GetOwnerIndex() const;
     IPlayer* FindPlayer(int playerIndex) const;
 

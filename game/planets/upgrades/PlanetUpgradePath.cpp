@@ -380,7 +380,7 @@ float PlanetUpgradePath::GetTimeQueuedOfStageUnderConstruction() const
 void PlanetUpgradePath::Describe(Fields& fields)
 {
     fields("currentStage", currentStage);
-    fields("queuedStageCount", queuedStageCount);
+    fields("queuedStageCount", queuedStageCount, notNegative);
     fields("prevQueuedPerc", prevQueuedPerc, proportion);
     fields("prevQueuedTime", prevQueuedTime, GameClock::timeBounds);
     fields("nextQueuedPerc", nextQueuedPerc, proportion);

@@ -1,13 +1,14 @@
 #include "game/player/economy/Bounty.h"
 
 #include "engine/foundation/records/Fields.h"
+#include "game/player/records/ResourceType.h"
 
 namespace Velk
 {
 
 void Bounty::Describe(Fields& fields)
 {
-    fields("amountOnPlayers", amountOnPlayers);
+    fields.Nested("amountOnPlayers", [&] { fields.Array("playerCount", "value", amountOnPlayers, resourceAmount); });
 }
 
 float Bounty::GetAmountOnPlayer(int playerIndex, bool includePending) const

@@ -66,9 +66,9 @@ auto IsType(EntityType wanted)
 
 void PlayerEconomy::DescribeState(Fields& fields)
 {
-    fields("credits", credits.value);
-    fields("metal", metal.value);
-    fields("crystal", crystal.value);
+    fields("credits", credits.value, resourceStock);
+    fields("metal", metal.value, resourceStock);
+    fields("crystal", crystal.value, resourceStock);
     fields("shipSlots", shipSlots);
     fields("bounty", bounty);
     fields("highestPurchasePrice", highestPurchasePrice);
@@ -77,7 +77,7 @@ void PlayerEconomy::DescribeState(Fields& fields)
     fields("highestFrigateSlotCost", highestFrigateSlotCost);
     // "type" is the count of the array, as it has always been stored.
     fields.Array("type", "HighestModuleSlotCostArray", highestModuleSlotCosts);
-    fields("population", population);
+    fields("population", population, amount);
     fields("marketBucket", marketBucket);
     fields("hasBuiltFirstCapitalShip", hasBuiltFirstCapitalShip);
 }

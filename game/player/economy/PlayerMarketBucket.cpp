@@ -14,7 +14,7 @@ namespace Velk
 void PlayerMarketBucket::ResourceBucket::Describe(Fields& fields)
 {
     fields("pricePerc", pricePerc);
-    fields("amount", amount);
+    fields("amount", amount, resourceAmount);
 }
 
 PlayerMarketBucket::ResourceBucket* PlayerMarketBucket::FindBucket(ResourceType resource)

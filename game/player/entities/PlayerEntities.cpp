@@ -112,10 +112,14 @@ void PlayerEntities::Describe(Fields& fields)
     fields("homePlanet", ArchivableEntityPtr(homePlanet, EntityKinds::planet));
     fields("ownedFleets", ArchivableEntityPtrList(ownedFleets, ownedFleet));
     fields("ownedPlanets", ArchivableEntityPtrList(ownedPlanets, ownedPlanet));
-    fields("ownedResourceExtractorPlanets",
-           ArchivableEntityPtrList(ownedResourceExtractorPlanets, EntityKinds::planet));
-    fields("ownedTradePortPlanets", ArchivableEntityPtrList(ownedTradePortPlanets, EntityKinds::planet));
-    fields("ownedRefineryPlanets", ArchivableEntityPtrList(ownedRefineryPlanets, EntityKinds::planet));
+    const auto describePlanetsOfKind = [&](Label label, EntityList& planets, UIDMap::ReadPlace& place) {
+        fields(label, ArchivableEntityPtrList(planets, EntityKinds::planet));
+        const ReportDetails details = ReportScope::GetDetails();
+        place = {details.line, details.offset};
+    };
+    describePlanetsOfKind("ownedResourceExtractorPlanets", ownedResourceExtractorPlanets, extractorPlanetsPlace);
+    describePlanetsOfKind("ownedTradePortPlanets", ownedTradePortPlanets, tradePortPlanetsPlace);
+    describePlanetsOfKind("ownedRefineryPlanets", ownedRefineryPlanets, refineryPlanetsPlace);
     fields("ownedFrigates", ArchivableEntityPtrList(ownedFrigates, ownedFrigate));
     fields("ownedCapitalShips", ArchivableEntityPtrList(ownedCapitalShips, ownedCapitalShip));
     fields("ownedPlanetModules", ArchivableEntityPtrList(ownedPlanetModules, ownedModule));
@@ -128,7 +132,7 @@ void PlayerEntities::Describe(Fields& fields)
     fields("detectedShips", ArchivableEntityPtrList(detectedShips, EntityKinds::spatial));
     fields("phaseGateEndPoints", ArchivableEntityPtrList(phaseGateEndPoints, EntityKinds::orbitBody));
     fields("capitalShipNameIndex", capitalShipNameIndex);
-    fields("maxOwnedPlanetsCount", maxOwnedPlanetsCount);
+    fields("maxOwnedPlanetsCount", maxOwnedPlanetsCount, notNegative);
     fields("hasTravelledStarLane", hasTravelledStarLane);
 }
 
@@ -276,11 +280,13 @@ bool PlayerEntities::ListsOnlyThePlanetsOfItsModules() const
         const char* moduleName;
         const EntityList& planets;
         const EntityList& modules;
+        UIDMap::ReadPlace place;
     };
     const KindLists kinds[] = {
-        {"ownedResourceExtractorPlanets", "resource extractor", ownedResourceExtractorPlanets, ownedResourceExtractors},
-        {"ownedTradePortPlanets", "trade port", ownedTradePortPlanets, ownedTradePorts},
-        {"ownedRefineryPlanets", "refinery", ownedRefineryPlanets, ownedRefineries},
+        {"ownedResourceExtractorPlanets", "resource extractor", ownedResourceExtractorPlanets, ownedResourceExtractors,
+         extractorPlanetsPlace},
+        {"ownedTradePortPlanets", "trade port", ownedTradePortPlanets, ownedTradePorts, tradePortPlanetsPlace},
+        {"ownedRefineryPlanets", "refinery", ownedRefineryPlanets, ownedRefineries, refineryPlanetsPlace},
     };
     for (const KindLists& kind : kinds)
         for (auto planet = kind.planets.begin(); planet != kind.planets.end(); ++planet)
@@ -290,7 +296,7 @@ bool PlayerEntities::ListsOnlyThePlanetsOfItsModules() const
                                                   [&](Entity* module) { return GetModulePlanet(*module) == *planet; });
             if (isListedBefore || !holdsAModule)
             {
-                const UIDMap::PlaceOfReport nowhere({});
+                const UIDMap::PlaceOfReport place(kind.place);
                 ReportError(isListedBefore ? "Entity Ref %d of \"%s\" names a planet that is listed twice\n"
                                            : "Entity Ref %d of \"%s\" names a planet where its player owns no %s\n",
                             (*planet)->GetID(), kind.label, kind.moduleName);

@@ -2,6 +2,7 @@
 
 #include "engine/foundation/records/Record.h"
 #include "game/entity/EntityList.h"
+#include "game/entity/UIDMap.h"
 #include "game/planets/records/PlanetModuleRoleType.h"
 #include "game/units/ships/records/FrigateRoleType.h"
 
@@ -138,6 +139,11 @@ private:
     EntityList ownedTradePorts;
     EntityList ownedRefineries;
     int maxOwnedPlanetsCount = 0;
+
+    /// Where the last read of each list of planets by module kind was made, which its report after the read names.
+    UIDMap::ReadPlace extractorPlanetsPlace;
+    UIDMap::ReadPlace tradePortPlanetsPlace;
+    UIDMap::ReadPlace refineryPlanetsPlace;
 };
 
 } // namespace Velk

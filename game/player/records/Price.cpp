@@ -9,9 +9,9 @@ namespace Velk
 
 void Price::Describe(Fields& fields)
 {
-    fields("credits", credits);
-    fields("metal", metal);
-    fields("crystal", crystal);
+    fields.BoundedInState("credits", credits, resourceAmount);
+    fields.BoundedInState("metal", metal, resourceAmount);
+    fields.BoundedInState("crystal", crystal, resourceAmount);
 }
 
 float Price::GetAmount(ResourceType resource) const

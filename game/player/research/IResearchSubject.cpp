@@ -450,8 +450,8 @@ void IResearchSubject::DescribeState(Fields& fields)
     fields("nextUpgradePerc", nextUpgradePerc, proportion);
     fields("prevUpgradePercTime", prevUpgradePercTime, GameClock::timeBounds);
     fields("nextUpgradePercTime", nextUpgradePercTime, GameClock::timeBounds);
-    fields("artifactOwnershipCount", artifactOwnershipCount);
-    fields("highestArtifactOwnershipCount", highestArtifactOwnershipCount);
+    fields("artifactOwnershipCount", artifactOwnershipCount, notNegative);
+    fields("highestArtifactOwnershipCount", highestArtifactOwnershipCount, notNegative);
 }
 
 } // namespace Velk

@@ -63,8 +63,8 @@ PlayerResearch* GetResearchOfPlayer(Entity* player)
 
 void PlayerResearch::FieldInfo::Describe(Fields& fields)
 {
-    fields("builtModuleCount", builtModuleCount);
-    fields("builtAndQueuedModuleCount", builtAndQueuedModuleCount);
+    fields("builtModuleCount", builtModuleCount, notNegative);
+    fields("builtAndQueuedModuleCount", builtAndQueuedModuleCount, notNegative);
     fields("currentTier", currentTier);
     fields("futureTier", futureTier);
 }

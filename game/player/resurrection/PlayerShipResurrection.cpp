@@ -14,7 +14,7 @@ namespace Velk
 void PlayerShipResurrection::DeadShipLevelInfo::Describe(Fields& fields)
 {
     fields("shipType", shipType);
-    fields("level", level);
+    fields("level", level, NotNegativeUpTo(ICapitalShip::maxExperienceLevel));
 }
 
 void PlayerShipResurrection::OnCapitalShipDestroyed(Entity& entity)

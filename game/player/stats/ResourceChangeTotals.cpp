@@ -11,9 +11,9 @@ void ResourceChangeTotals::Describe(Fields& fields)
 {
     for (ResourceType resource : EnumValues<ResourceType>())
     {
-        fields.Array("resourceChangeContextCount", "context", perContext[resource]);
-        fields("totalGained", totalGained[resource]);
-        fields("totalLost", totalLost[resource]);
+        fields.Array("resourceChangeContextCount", "context", perContext[resource], resourceAmount);
+        fields("totalGained", totalGained[resource], resourceAmount);
+        fields("totalLost", totalLost[resource], resourceAmount);
     }
 }
 

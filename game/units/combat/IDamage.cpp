@@ -844,7 +844,7 @@ void IDamage::DescribeState(Fields& fields)
     fields.List("NumDamageAppliers", "DamageApplier", damageAppliers);
     fields("IsDead", isDead);
     fields("GalaxyDetachFromDeadEntity", galaxyDetachFromDeadEntity);
-    fields("shieldBonus", shieldBonus);
+    fields("shieldBonus", shieldBonus, proportion);
     fields.Unsummed("ExpiryTimer", expiryTimer);
     fields.SumOnly(expiryTimer.GetElapsedTime());
     fields("ExpiryTime", expiryTime, GameClock::timeBounds);

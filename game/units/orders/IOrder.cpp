@@ -3,6 +3,7 @@
 #include "engine/core/debug/DebugMenu.h"
 #include "engine/foundation/coordinates/GalaxyBasis.h"
 #include "engine/foundation/coordinates/GalaxyPosition.h"
+#include "engine/foundation/errors/Errors.h"
 #include "engine/foundation/math/Scalar.h"
 #include "engine/foundation/records/CheckSumArchive.h"
 #include "engine/foundation/records/Fields.h"
@@ -97,6 +98,11 @@ void IOrder::OrderSegment::Describe(Fields& fields)
     fields("abilityIndex", abilityIndex);
     fields("destinationPos", destinationPos);
     fields("formationDirection", formationDirection);
+    // The way that a formation faces, which its members' places are turned by: a direction, or none before one is set.
+    if (fields.IsReading() && fields.GetArchive().AreFiniteNumbersRequired() && formationDirection != Vector3() &&
+        !formationDirection.IsUnitLength())
+        ReportError("formationDirection is [ %g %g %g ], which the game cannot take; it must be of length 1 or 0.\n",
+                    formationDirection.x, formationDirection.y, formationDirection.z);
 }
 
 IMove::MoveSegment IOrder::OrderSegment::MakeMoveSegment(Entity* segmentTarget) const

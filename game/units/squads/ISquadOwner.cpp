@@ -92,7 +92,7 @@ bool IsComputerControlled(Entity& entity)
 void SquadTypeInfo::Describe(Fields& fields)
 {
     fields("numSquads", ArchivableEntityPtrList(squads, EntityKinds::squad));
-    fields("numRequested", requested);
+    fields("numRequested", requested, notNegative);
 }
 
 ISquadOwner::ISquadOwner(Entity& owner, const ISquadOwnerDefinition& definition) : owner(owner), definition(definition)

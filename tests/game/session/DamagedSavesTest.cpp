@@ -422,6 +422,8 @@ TEST_F(DamagedSavesTest, AnEditedValueIsRefusedWhereThePlayCannotHoldItAndPlaysW
     ASSERT_FALSE(frigateId.empty());
     const std::string planetId = FindReference(whole.substr(whole.find("entityDefName \"Planet")), "entityID").second;
     ASSERT_FALSE(planetId.empty());
+    const int tradePortPlanetsLine =
+        int(std::ranges::count(whole.substr(0, whole.find("ownedTradePortPlanets 0")), '\n')) + 1;
     struct Case
     {
         const char* place;
@@ -519,11 +521,71 @@ TEST_F(DamagedSavesTest, AnEditedValueIsRefusedWhereThePlayCannotHoldItAndPlaysW
         {"the dead children of a body, an empty list counted below none", "numDeadChildren 0", "numDeadChildren -5",
          "'numDeadChildren' is -5, and no list holds fewer than no items"},
         {"the dead children of a body, more than it lists", "numDeadChildren 0", "numDeadChildren 5", "id is missing"},
+        {"the credits of a player, 1e30, which its income no longer adds to", "\tcredits ",
+         "\tcredits 1e30 Bits=1900671690",
+         "credits is 1e+30, which the game cannot take; it must be from -4294967296 to 4294967296"},
+        {"the metal of a player, 1e30", "\tmetal ", "\tmetal 1e30 Bits=1900671690",
+         "metal is 1e+30, which the game cannot take"},
+        {"the crystal of a player, 1e30", "\tcrystal ", "\tcrystal 1e30 Bits=1900671690",
+         "crystal is 1e+30, which the game cannot take"},
+        {"the highest price that a player has paid, below none", "highestPurchasePrice\n\t\tcredits ",
+         "\t\tcredits -5.00 Bits=-1063256064", "credits is -5, which the game cannot take"},
+        {"the bounty on a player, 1e30", "amountOnPlayers\n\t\t\tplayerCount 10\n\t\t\tvalue ",
+         "\t\t\tvalue 1e30 Bits=1900671690", "value is 1e+30, which the game cannot take"},
+        {"the metal that a player holds at the market, 1e30",
+         "metalResourceBucket\n\t\t\tpricePerc 0.50 Bits=1056964608\n\t\t\tamount ",
+         "\t\t\tamount 1e30 Bits=1900671690", "amount is 1e+30, which the game cannot take"},
+        {"the credits that a player has gained, 1e30, which its statistics show", "\ttotalGained ",
+         "\ttotalGained 1e30 Bits=1900671690", "totalGained is 1e+30, which the game cannot take"},
+        {"the supply of the capital ships that a planet builds, other than its requests use",
+         "slotsUsedByCapitalShips ", "slotsUsedByCapitalShips 1e30 Bits=1900671690",
+         "slotsUsedByCapitalShips is 1e+30, where the requests use 0 slots for capital ships"},
+        {"the supply of the frigates that a planet builds, other than its requests use", "slotsUsedByFrigates ",
+         "slotsUsedByFrigates 2.00 Bits=1073741824",
+         "slotsUsedByFrigates is 2, where the requests use 0 slots for frigates"},
+        {"the population of a player, 1e30", "\tpopulation ", "\tpopulation 1e30 Bits=1900671690",
+         "population is 1e+30, which the game cannot take"},
+        {"the allegiance of a planet, 1e30, which its income is taxed by", "\tallegiance ",
+         "\tallegiance 1e30 Bits=1900671690",
+         "allegiance is 1e+30, which the game cannot take; it must be from -1 to 3"},
+        {"the extraction of a resource asteroid, 1e30", "\textractionRate ", "\textractionRate 1e30 Bits=1900671690",
+         "extractionRate is 1e+30, which the game cannot take"},
+        {"the shield bonus of a ship, a mitigation beyond the whole", "shieldBonus ",
+         "shieldBonus 1e30 Bits=1900671690",
+         "shieldBonus is 1e+30, which the game cannot take; it must be from 0 to 1"},
+        {"the market's shift at the start of its change, 1e30", "shiftAtLerpStart ",
+         "shiftAtLerpStart 1e30 Bits=1900671690", "shiftAtLerpStart is 1e+30, which the game cannot take"},
+        {"the market's shift at the end of its change, 1e30", "shiftAtLerpEnd ", "shiftAtLerpEnd 1e30 Bits=1900671690",
+         "shiftAtLerpEnd is 1e+30, which the game cannot take"},
+        {"the turn of an entity's basis, a row far from a direction", "\n\t\tRot\n\t\t\t [",
+         "\t\t\t [ 1e30 0.00 0.00 ] Bits=[ 1900671690 , 0 , 0 ]",
+         "Rot holds the row [ 1e+30 0 0 ], which the game cannot take"},
+        {"the way that a formation faces, far from a direction", "formationDirection ",
+         "formationDirection [ 1e30 0.00 0.00 ] Bits=[ 1900671690 , 0 , 0 ]",
+         "formationDirection is [ 1e+30 0 0 ], which the game cannot take"},
         {"the planets of a player's trade ports, one without a trade port", "ownedTradePortPlanets 0",
          "ownedTradePortPlanets 1\n\tid " + planetId,
          "Entity Ref " + planetId + " of \"ownedTradePortPlanets\" names a planet where its player owns no trade port"},
+        {"the planets of a player's trade ports, refused at the line of the list", "ownedTradePortPlanets 0",
+         "ownedTradePortPlanets 1\n\tid " + planetId,
+         "refused at line " + std::to_string(tradePortPlanetsLine + 1) + ": the galaxy it holds cannot be played"},
+        {"the level of a buff, the last that its count holds", "\tlevel ", "\tlevel 2147483647",
+         "level is 2147483647, which the game cannot take; it must be from -1 to 100"},
+        {"the weapon level of a frigate, below the data's levels", "Bits=[ 0 , 0 , 1065353216 ]\n\tlevel ",
+         "\tlevel -5", "level is -5, which the game cannot take; it must be from 0 to 2"},
+        {"the level of a planet's artifact, beyond the stages of its path", "\tartifactLevel ",
+         "\tartifactLevel 2147483647",
+         "artifactLevel is 2147483647, which the game cannot take; it must be from -1 to 9"},
     };
-    for (const Case& test : cases)
+    std::vector<Case> allCases(std::begin(cases), std::end(cases));
+    // Counts kept beside what they count, or of what the player last saw, that no list reads: none is below none.
+    for (const std::string count :
+         {"bidCount", "ownedPlanetCount", "starShipCount", "maxOwnedPlanetsCount", "queuedStageCount", "numRequested",
+          "builtModuleCount", "builtAndQueuedModuleCount", "artifactOwnershipCount", "highestArtifactOwnershipCount",
+          "refineryCount", "maxRefineryCount", "playerCount"})
+        allCases.push_back({"a count below none", "\t" + count + " ", "\t" + count + " -5",
+                            count + " is -5, which the game cannot take; it must be 0 or more"});
+    for (const Case& test : allCases)
     {
         SCOPED_TRACE(test.place);
         std::string edited = whole;
