@@ -22,7 +22,7 @@ void IAbilityDefinition::Describe(Fields& fields)
 
 void IAbilityDefinition::DescribeLevels(Fields& fields)
 {
-    fields("maxNumLevels", maxNumLevels, NotNegativeUpTo(BuffLevelFloatTable::levelCount));
+    fields("maxNumLevels", maxNumLevels, notNegative);
     fields("levelSourceType", levelSourceType);
     if (levelSourceType == LevelSourceType::Intrinsic)
         fields("minExperienceLevelRequired", minExperienceLevelRequired);
