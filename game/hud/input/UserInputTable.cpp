@@ -1462,19 +1462,6 @@ constexpr UserInputInfo userInputs[] = {
 static_assert(std::ranges::equal(userInputs, EnumValues<UserInputID>(), {}, &UserInputInfo::id),
               "Each input needs one row, in the order of the enumeration.");
 
-/// A row says one thing that its action performs at most, and one way in which it is offered.
-constexpr bool SaysOneThingOfEach(const UserInputInfo& row)
-{
-    const int performers = int(row.order != nullptr) + int(row.purchase != nullptr) + int(row.trade != nullptr) +
-                           int(row.step != nullptr) + int(row.toggledSetting != SettingKey::Invalid) +
-                           int(row.panel.has_value()) + int(row.targeting != TargetingMode::NoTargeting);
-    const bool isOfferedByRow = row.offer != UserActionOffer::ByCase;
-    return performers <= 1 && (!isOfferedByRow || (!row.isAlwaysOffered && row.family == Family::None));
-}
-
-static_assert(std::ranges::all_of(userInputs, SaysOneThingOfEach),
-              "A row performs one thing at most and is offered one way.");
-
 constexpr StringView categoryNameIds[] = {
     u"IDSUserInputIDCategoryScreens",
     u"IDSUserInputIDCategoryActionGrid",

@@ -107,6 +107,23 @@ TEST(UserInputTableTest, TheRowsSayWhoActsWhatIsOfferedWhatActsDuringAPlaybackAn
     EXPECT_FALSE(IsUserAction(UserInputID::Count));
 }
 
+TEST(UserInputTableTest, ARowPerformsOneThingAtMostAndIsOfferedOneWay)
+{
+    for (const UserInputID input : EnumValues<UserInputID>())
+    {
+        const UserInputInfo& row = GetUserInputInfo(input);
+        const int performers = int(row.order != nullptr) + int(row.purchase != nullptr) + int(row.trade != nullptr) +
+                               int(row.step != nullptr) + int(row.toggledSetting != SettingKey::Invalid) +
+                               int(row.panel.has_value()) + int(row.targeting != TargetingMode::NoTargeting);
+        EXPECT_LE(performers, 1) << row.name;
+        if (row.offer != UserActionOffer::ByCase)
+        {
+            EXPECT_FALSE(row.isAlwaysOffered) << row.name;
+            EXPECT_EQ(row.family, UserActionFamily::None) << row.name;
+        }
+    }
+}
+
 TEST(UserInputTableTest, EachFamilyNumbersItsSlotsInTheOrderOfItsInputs)
 {
     std::map<UserActionFamily, int> nextSlot;
