@@ -34,7 +34,10 @@ public:
     /// The game time that a saved clock at the tick may hold: from the start to the time of the tick and one more, as
     /// the clock adds a tick's seconds each tick, which are a float's and add to a double exactly for the longest game.
     /// A later time would run the game past the end of the longest game's time, and its times past `timeBounds`.
-    static constexpr ValueBounds TimeBoundsAtTick(int tick) { return NotNegativeUpTo((tick + 1) * secondsPerTick); }
+    static constexpr ValueBounds TimeBoundsAtTick(int tick)
+    {
+        return NotNegativeUpTo((double(tick) + 1.0) * secondsPerTick);
+    }
 
     GameClock();
     ~GameClock() override;
