@@ -15,6 +15,7 @@
 // changed.
 
 #include "benchmarks/GeneratedGame.h"
+#include "benchmarks/LateGameSaves.h"
 #include "engine/foundation/files/FilePath.h"
 #include "engine/foundation/text/DynamicString.h"
 #include "game/galaxy/Galaxy.h"
@@ -30,7 +31,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -223,17 +223,6 @@ void TenHardComputerPlayers(benchmark::State& state)
         state.counters["computers %"] = ShareOf(timed.computers, lateSeconds);
         state.counters["order AI %"] = ShareOf(timed.units, lateSeconds);
     }
-}
-
-/// The save of the late game at the tick, which benchmarks/late-game-instructions makes; empty when it has not.
-std::filesystem::path FindLateGameSave(int tick)
-{
-    const char* folder = std::getenv("KELVORT_LATE_GAME");
-    const std::filesystem::path saves =
-        folder && *folder ? std::filesystem::path(folder) : GetSourcePath("build/late-game");
-    const std::filesystem::path save =
-        saves / "user/Corvath Games/Vastreach/Save-SinglePlayer" / ("tick-" + std::to_string(tick) + ".save");
-    return std::filesystem::exists(save) ? save : std::filesystem::path();
 }
 
 /// Copies the late game's save at the tick among the game's saves, where LoadLateGame finds it; false, with the

@@ -3,7 +3,9 @@
 // the first player launched there, with every entity's bars shown: the icons over the entities with their underlays,
 // bars and badges, the main view's decorations, the bars and the action grid of the first player's home planet, and the
 // empire window full of the crowd. It reports the microseconds of a frame, the entities that the camera gives an icon
-// or decorations, and the heap allocations of the measured frames, of which a steady frame makes none.
+// or decorations, and the heap allocations of the measured frames, of which a steady frame makes none. Last, the same
+// frames over the whole galaxy and close to the home in the ten Hard players' late game from its saves at ticks
+// 500,000 and 1,000,000, each frame timed, with the median and slowest of their times.
 
 #include "benchmarks/LateGame.h"
 #include "engine/ui/windows/MainWindow.h"
@@ -45,7 +47,8 @@ constexpr int crowdSettleTicks = 100;
 class LateGameWithHud
 {
 public:
-    LateGameWithHud()
+    /// The game of its own where `save` is empty.
+    explicit LateGameWithHud(const std::filesystem::path& save) : late(hudLateTick, save)
     {
         Game& game = late.GetGame();
         GalaxyView& view = late.GetView();
@@ -106,16 +109,24 @@ public:
     }
 
 private:
-    LateGame late{hudLateTick};
+    LateGame late;
     AllBarsShown allBars;
 };
 
 /// The busiest battles' load: this many ships in the view at once.
 constexpr int crowdSize = 2000;
 
+/// The frames timed one by one in the late game's saves.
+constexpr int savedGameFrames = 200;
+
+/// The arguments: the camera's aim, whether the crowd is gathered, and the tick of the late game's save drawn, or 0
+/// for the benchmark's own game.
 void DrawHudFrame(benchmark::State& state)
 {
-    static LateGameWithHud game;
+    LateGameWithHud* found = FindLateGame<LateGameWithHud>(int(state.range(2)), state);
+    if (!found)
+        return;
+    LateGameWithHud& game = *found;
     const auto aim = LateGame::Aim(state.range(0));
     const bool isCrowded = state.range(1) != 0;
     int gathered = 0;
@@ -132,10 +143,12 @@ void DrawHudFrame(benchmark::State& state)
         state.SkipWithError("the crowd is not in the camera's view");
         return;
     }
+    FrameTimes times(std::size_t(state.max_iterations));
     const AllocationCounter allocations;
     for ([[maybe_unused]] const auto iteration : state)
-        game.DrawFrame();
+        times.Time([&game] { game.DrawFrame(); });
     state.counters["allocations"] = double(allocations.GetCount());
+    times.Report(state);
     state.counters["entities"] = double(decorated);
     if (isCrowded)
         state.counters["gathered"] = double(gathered);
@@ -144,11 +157,18 @@ void DrawHudFrame(benchmark::State& state)
                                                 : "over the whole galaxy, every bar shown");
 }
 
-// The crowd comes last: it stays in the game once gathered.
+// The crowd comes last in the benchmark's own game: it stays in the game once gathered.
 BENCHMARK(DrawHudFrame)
-    ->Args({int(LateGame::Aim::WholeGalaxy), 0})
-    ->Args({int(LateGame::Aim::Home), 0})
-    ->Args({int(LateGame::Aim::Home), 1})
+    ->Args({int(LateGame::Aim::WholeGalaxy), 0, 0})
+    ->Args({int(LateGame::Aim::Home), 0, 0})
+    ->Args({int(LateGame::Aim::Home), 1, 0})
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(DrawHudFrame)
+    ->Args({int(LateGame::Aim::WholeGalaxy), 0, 500000})
+    ->Args({int(LateGame::Aim::Home), 0, 500000})
+    ->Args({int(LateGame::Aim::WholeGalaxy), 0, 1000000})
+    ->Args({int(LateGame::Aim::Home), 0, 1000000})
+    ->Iterations(savedGameFrames)
     ->Unit(benchmark::kMicrosecond);
 
 } // namespace

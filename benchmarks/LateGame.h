@@ -1,9 +1,11 @@
 #pragma once
 
 // A late game of ten computer players on the largest random map, which the benchmarks of the galaxy view and of the HUD
-// draw on the headless device at 1280 x 720. VELK_LATE_GAME_SAVE may name a saved game to draw instead, such as one
-// of those that benchmarks/whole-game keeps of its game at the end of each stretch.
+// draw on the headless device at 1280 x 720: a game of their own, or a saved game loaded, such as the saves of the ten
+// Hard players' game that benchmarks/late-game-instructions makes. VELK_LATE_GAME_SAVE may name a saved game to draw
+// in place of their own, such as one of those that benchmarks/whole-game keeps of its game at the end of each stretch.
 
+#include "benchmarks/LateGameSaves.h"
 #include "engine/media/device/D3D9Device.h"
 #include "engine/media/meshes/MeshSystem.h"
 #include "engine/media/textures/TextureSystem.h"
@@ -21,12 +23,18 @@
 #include "platform/devices/Devices.h"
 #include "platform/devices/headless/graphics/HeadlessGraphicsDevice.h"
 #include "platform/devices/headless/window/ScriptedWindow.h"
+#include "platform/os/Process.h"
 #include "tests/support/TestFiles.h"
 
+#include <benchmark/benchmark.h>
+
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace Velk
 {
@@ -52,7 +60,8 @@ public:
         Home,
     };
 
-    explicit LateGame(int untilTick = lateTick)
+    /// Played to `untilTick`, or loaded from `save` where one is named and played on from it.
+    explicit LateGame(int untilTick = lateTick, const std::filesystem::path& save = {})
     {
         std::filesystem::copy(GetSourcePath("data"), workingFolder.GetPath(), std::filesystem::copy_options::recursive);
         Devices::Get().Install({.graphics = &graphics, .window = &window});
@@ -66,7 +75,7 @@ public:
         game.Initialize();
         view.Initialize(game.GetGalaxy());
         view.SetViewport(screenSize);
-        if (!StartFromSave())
+        if (!StartFromSave(save.empty() ? GetSaveNamedByEnvironment() : save))
             game.StartGame(MakeStart());
         else
             untilTick = GameClock::Get().GetTick() + ticksAfterLoad;
@@ -74,6 +83,9 @@ public:
             game.Update();
         game.GetDrawing().SetScene(&view);
     }
+
+    /// The game of its own played to the late tick where `save` is empty.
+    explicit LateGame(const std::filesystem::path& save) : LateGame(lateTick, save) {}
 
     ~LateGame()
     {
@@ -150,13 +162,18 @@ private:
         return false;
     }
 
-    /// The saved game that VELK_LATE_GAME_SAVE names, copied into the user's saves and loaded; false without one.
-    bool StartFromSave()
+    /// The saved game that VELK_LATE_GAME_SAVE names; empty where it names none.
+    static std::filesystem::path GetSaveNamedByEnvironment()
     {
         const char* path = std::getenv("VELK_LATE_GAME_SAVE");
-        if (!path || !*path)
+        return path ? std::filesystem::path(path) : std::filesystem::path();
+    }
+
+    /// The saved game copied into the user's saves and loaded; false without one.
+    bool StartFromSave(const std::filesystem::path& save)
+    {
+        if (save.empty())
             return false;
-        const std::filesystem::path save(path);
         // The engine's paths may separate their folders by backslashes, which only its file layer maps.
         std::u16string saves(Directories::Get().GetDirectory(Directory::SaveSinglePlayer).View());
         std::ranges::replace(saves, u'\\', u'/');
@@ -193,6 +210,79 @@ private:
     PresentationSaves presentationSaves; ///< The view's parts of a saved game.
     Game game{nullptr, nullptr, &presentationSaves};
     GalaxyView view{game};
+};
+
+/// The late game that a benchmark draws: its own at a `savedTick` of 0, else the late game's save at that tick. One
+/// game lives at a time, as the presentation's systems allow: the last one is ended before another is made. Null, with
+/// the benchmark skipped, where benchmarks/late-game-instructions has made no save at the tick.
+template<class Drawn>
+Drawn* FindLateGame(int savedTick, benchmark::State& state)
+{
+    static std::unique_ptr<Drawn> game;
+    static int gameTick = -1;
+    if (game && gameTick == savedTick)
+        return game.get();
+    const std::filesystem::path save = savedTick == 0 ? std::filesystem::path() : FindLateGameSave(savedTick);
+    if (savedTick != 0 && save.empty())
+    {
+        state.SkipWithError("benchmarks/late-game-instructions has made no save at the tick.");
+        return nullptr;
+    }
+    game.reset();
+    game = std::make_unique<Drawn>(save);
+    gameTick = savedTick;
+    return game.get();
+}
+
+/// The time of each measured frame, passed and of this thread's processor, into the counters of their median and
+/// slowest: a frame's goal is a bound on each, which a mean hides.
+class FrameTimes
+{
+public:
+    /// Room for `frames`, so that timing them allocates nothing.
+    explicit FrameTimes(std::size_t frames)
+    {
+        passed.reserve(frames);
+        processor.reserve(frames);
+    }
+
+    template<class Step>
+    void Time(Step step)
+    {
+        const std::chrono::nanoseconds processorStart = Os::GetThreadProcessorTime();
+        const std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
+        step();
+        passed.push_back(Microseconds(std::chrono::steady_clock::now() - start));
+        processor.push_back(Microseconds(Os::GetThreadProcessorTime() - processorStart));
+    }
+
+    void Report(benchmark::State& state) const
+    {
+        state.counters["frames"] = double(passed.size());
+        state.counters["median us"] = GetMedian(passed);
+        state.counters["slowest us"] = GetSlowest(passed);
+        state.counters["median CPU us"] = GetMedian(processor);
+        state.counters["slowest CPU us"] = GetSlowest(processor);
+    }
+
+private:
+    static double Microseconds(std::chrono::nanoseconds time)
+    {
+        return std::chrono::duration<double, std::micro>(time).count();
+    }
+
+    static double GetMedian(std::vector<double> times)
+    {
+        if (times.empty())
+            return 0.0;
+        std::ranges::nth_element(times, times.begin() + std::ptrdiff_t(times.size() / 2));
+        return times[times.size() / 2];
+    }
+
+    static double GetSlowest(const std::vector<double>& times) { return times.empty() ? 0.0 : std::ranges::max(times); }
+
+    std::vector<double> passed;
+    std::vector<double> processor;
 };
 
 } // namespace Velk

@@ -1,7 +1,8 @@
 // The galaxy view over a late game of ten computer players, drawn on the headless device without painting: the
 // visible-entity collection, the overlays and a whole frame of draw lists at 1280 x 720, with the camera over the
 // whole galaxy and close to a home; and the painting of one picture. Each reports the heap allocations of its
-// frames, of which a steady frame makes none.
+// frames, of which a steady frame makes none. Last, whole frames of the ten Hard players' late game from its saves at
+// ticks 500,000 and 1,000,000, with the median and slowest of their times.
 
 #include "benchmarks/LateGame.h"
 #include "engine/core/Core.h"
@@ -21,16 +22,18 @@ namespace
 
 using Aim = LateGame::Aim;
 
-LateGame& GetLateGame()
+/// The frames timed one by one in the late game's saves.
+constexpr int savedGameFrames = 200;
+
+const char* DescribeAim(Aim aim)
 {
-    static LateGame game;
-    return game;
+    return aim == Aim::Home ? "close to a home" : "over the whole galaxy";
 }
 
 template<class Step>
 void Measure(benchmark::State& state, Step step)
 {
-    LateGame& game = GetLateGame();
+    LateGame& game = *FindLateGame<LateGame>(0, state);
     game.AimCamera(Aim(state.range(0)));
     const AllocationCounter allocations;
     for ([[maybe_unused]] const auto iteration : state)
@@ -39,7 +42,7 @@ void Measure(benchmark::State& state, Step step)
     const LateGame::SceneCounts seen = game.CountScene();
     state.counters["meshes"] = seen.meshes;
     state.counters["icons"] = seen.icons;
-    state.SetLabel(Aim(state.range(0)) == Aim::Home ? "close to a home" : "over the whole galaxy");
+    state.SetLabel(DescribeAim(Aim(state.range(0))));
 }
 
 void CollectVisibleEntities(benchmark::State& state)
@@ -59,17 +62,38 @@ void DrawFrame(benchmark::State& state)
 
 void PaintScreenshot(benchmark::State& state)
 {
-    LateGame& game = GetLateGame();
+    LateGame& game = *FindLateGame<LateGame>(0, state);
     game.AimCamera(Aim(state.range(0)));
     for ([[maybe_unused]] const auto iteration : state)
         benchmark::DoNotOptimize(game.GetGraphics().Paint());
-    state.SetLabel(Aim(state.range(0)) == Aim::Home ? "close to a home" : "over the whole galaxy");
+    state.SetLabel(DescribeAim(Aim(state.range(0))));
+}
+
+/// A whole frame of the late game loaded from its save at the tick of the first argument, timed frame by frame.
+void DrawSavedGameFrame(benchmark::State& state)
+{
+    LateGame* game = FindLateGame<LateGame>(int(state.range(0)), state);
+    if (!game)
+        return;
+    const Aim aim = Aim(state.range(1));
+    game->AimCamera(aim);
+    FrameTimes times(std::size_t(state.max_iterations));
+    const AllocationCounter allocations;
+    for ([[maybe_unused]] const auto iteration : state)
+        times.Time([game] { game->DrawFrame(); });
+    state.counters["allocations"] = double(allocations.GetCount());
+    times.Report(state);
+    state.SetLabel(DescribeAim(aim));
 }
 
 BENCHMARK(CollectVisibleEntities)->Arg(int(Aim::WholeGalaxy))->Arg(int(Aim::Home))->Unit(benchmark::kMicrosecond);
 BENCHMARK(CollectAndDrawOverlays)->Arg(int(Aim::WholeGalaxy))->Arg(int(Aim::Home))->Unit(benchmark::kMicrosecond);
 BENCHMARK(DrawFrame)->Arg(int(Aim::WholeGalaxy))->Arg(int(Aim::Home))->Unit(benchmark::kMicrosecond);
 BENCHMARK(PaintScreenshot)->Arg(int(Aim::Home))->Unit(benchmark::kMillisecond);
+BENCHMARK(DrawSavedGameFrame)
+    ->ArgsProduct({{500000, 1000000}, {int(Aim::WholeGalaxy), int(Aim::Home)}})
+    ->Iterations(savedGameFrames)
+    ->Unit(benchmark::kMicrosecond);
 
 } // namespace
 } // namespace Velk
