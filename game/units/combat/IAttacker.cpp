@@ -191,7 +191,7 @@ CanAttackTargetStatus IAttacker::CanAttackTarget(Entity* target) const
 
     // A mover must find a way to the target; what cannot move must already reach it.
     if (IMove* move = owner.GetIMove(); move && CanEntityMove(owner))
-        return move->RequestPath(target, false, true) == MoveRequestStatus::Allowed ? Allowed : CannotMoveToTarget;
+        return move->RequestPathToDetected(*target, true) == MoveRequestStatus::Allowed ? Allowed : CannotMoveToTarget;
     const IWeaponOwner* weapons = owner.GetIWeaponOwner();
     return weapons && !weapons->IsTargetInRange(target) ? CannotMoveAndTargetNotInRange : Allowed;
 }

@@ -929,6 +929,16 @@ bool IMove::HasReachedGravityWellExit(const GalaxyPosition& exit)
 
 MoveRequestStatus IMove::RequestPath(Entity* target, bool reportRefusal, bool allowHostile)
 {
+    return RequestPath(target, reportRefusal, allowHostile, false);
+}
+
+MoveRequestStatus IMove::RequestPathToDetected(Entity& target, bool allowHostile)
+{
+    return RequestPath(&target, false, allowHostile, true);
+}
+
+MoveRequestStatus IMove::RequestPath(Entity* target, bool reportRefusal, bool allowHostile, bool isKnownDetected)
+{
     if (!target)
         return MoveRequestStatus::NoTarget;
     if (!CanEntityHyperspace(&owner) && OrbitBodyOf(*target) != OrbitBodyOf(owner))
@@ -942,7 +952,7 @@ MoveRequestStatus IMove::RequestPath(Entity* target, bool reportRefusal, bool al
     {
         const bool destinationUnknown =
             !IsEntityInNormalSpace(target) && !GetEntityOrbitBodySeenBy(target, owner, false);
-        if (!target->GetIPlanet() && !target->GetIStar() &&
+        if (!isKnownDetected && !target->GetIPlanet() && !target->GetIStar() &&
             !galaxy->GetCombatPlayers().IsEntityDetected(ownerIndex, *target))
             return MoveRequestStatus::TargetUndetected;
         if (destinationUnknown)

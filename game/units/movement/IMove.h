@@ -213,6 +213,10 @@ public:
     /// Whether the owner may be sent to the target; `reportRefusal` tells the local player why a path is missing.
     MoveRequestStatus RequestPath(Entity* target, bool reportRefusal, bool allowHostile);
 
+    /// The same without a report, for a target that the owner's player was just found to detect, as an attacker's
+    /// check finds it: the detection is not asked again.
+    MoveRequestStatus RequestPathToDetected(Entity& target, bool allowHostile);
+
     /// The distance at which the owner counts as arrived at the target.
     float GetArrivalRadius(Entity* target) const;
 
@@ -228,6 +232,7 @@ public:
 
 private:
     MoveSegment MakeSegment() const;
+    MoveRequestStatus RequestPath(Entity* target, bool reportRefusal, bool allowHostile, bool isKnownDetected);
 
     /// One update of one leg; `startDestination` for the one that it gets as it comes to the front, where the leg
     /// was just found to lead. Every other update follows a refresh of the leg's aim.
