@@ -5,6 +5,9 @@
 #include "game/entity/Entity.h"
 #include "game/entity/IMesh.h"
 
+#include <algorithm>
+#include <cstddef>
+
 namespace Velk
 {
 namespace
@@ -18,20 +21,20 @@ constexpr StringView flairMarker = u"Flair-";
 void FlairEffects::Create(Entity& entity, MeshPointEffectCache& cache)
 {
     StopAll();
-    count = 0;
     pointCache = &cache;
     if (!cache.searched)
         cache.searched = EffectSystem::ForEachMeshPointContaining(entity, u"Flair", flairMarker,
                                                                   MeshPointEffectCache::maxPoints, *this);
 
+    count = std::min(cache.points.GetCount(), maxEntries);
+    entries = count > 0 ? std::make_unique<Entry[]>(std::size_t(count)) : nullptr;
     const IMesh* holder = entity.GetIMesh();
     const Mesh* mesh = holder ? holder->GetMesh() : nullptr;
     RandomStream& random = RandomStreams::Get().presentation;
-    for (const MeshPointEffectCache::Point& point : cache.points)
+    for (int index = 0; index < count; ++index)
     {
-        if (count == maxEntries)
-            break;
-        Entry& entry = entries[count++];
+        const MeshPointEffectCache::Point& point = cache.points[index];
+        Entry& entry = entries[index];
         entry.pause = float(double(random.GetFloat()) * maxPause);
         GalaxyPositionOffset offset(CoordinateSpace::Local, {});
         GalaxyOrientation orientation;

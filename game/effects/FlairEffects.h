@@ -4,7 +4,7 @@
 #include "game/effects/EffectSystem.h"
 #include "game/effects/records/MeshPointEffectCache.h"
 
-#include <array>
+#include <memory>
 
 namespace Velk
 {
@@ -46,7 +46,9 @@ private:
 
     MeshPointEffectCache* pointCache = nullptr;
     int count = 0;
-    std::array<Entry, maxEntries> entries;
+    /// One for each point of the mesh: an entry holds a whole simulation, and a game holds thousands of entities with
+    /// flair, most of them of one point or none.
+    std::unique_ptr<Entry[]> entries;
     float maxPause = 0.0f;
 };
 

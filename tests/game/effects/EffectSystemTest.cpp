@@ -36,6 +36,7 @@
 
 #include <gmock/gmock.h>
 
+#include <cstddef>
 #include <vector>
 
 namespace Velk
@@ -850,6 +851,31 @@ TEST_F(EffectSystemTest, FlairLightsEachPointAfterItsPauseAndTheMeshIsSearchedOn
     ASSERT_EQ(secondLights.GetCount(), 1);
     EXPECT_GE(secondLights.GetPause(0), 0.0f);
     EXPECT_LT(secondLights.GetPause(0), 10.0f);
+}
+
+TEST_F(EffectSystemTest, FlairMadeAgainForAnotherMeshStopsWhatRanAndHoldsThatMeshsPointsAlone)
+{
+    Entity& carrier = CreateShip("CapitalShipTechCarrier", -1, {});
+    MeshPointEffectCache carrierPoints;
+    FlairEffects lights(0.0f);
+    lights.Create(carrier, carrierPoints);
+    lights.Update();
+    ASSERT_TRUE(lights.GetSimulation(0).IsRunning());
+    const std::size_t running = ParticleSystem::Get().GetSimulations().size();
+
+    MeshPointEffectCache noPoints;
+    noPoints.searched = true;
+    lights.Create(carrier, noPoints);
+    EXPECT_EQ(lights.GetCount(), 0);
+    EXPECT_EQ(ParticleSystem::Get().GetSimulations().size(), running - 1) << "the light of the last mesh stopped";
+    lights.Update();
+    lights.StopAll();
+
+    lights.Create(carrier, carrierPoints);
+    ASSERT_EQ(lights.GetCount(), 1);
+    lights.Update();
+    EXPECT_TRUE(lights.GetSimulation(0).IsRunning());
+    EXPECT_EQ(ParticleSystem::Get().GetSimulations().size(), running);
 }
 
 TEST_F(EffectSystemTest, AJumpsChargeAndTravelRunWhileAskedForAndItsArrivalFlashesOnce)
