@@ -20,11 +20,30 @@ public:
     {
         float distanceRatio = 0.0f; ///< The distance over the limit, as last updated.
         bool isVisible = false;
+        int keptFrame = -1;        ///< The camera's frame in which `isShown` was weighed.
+        float keptDistance = 0.0f; ///< The distance at which it was.
+        bool isShown = false;      ///< Whether the mesh is drawn, all the entity's rules weighed.
     };
 
     /// The mesh becomes visible below the limit less the margin and hidden beyond the limit plus it. A limit of 0 or
     /// less changes nothing.
     bool UpdateIsVisible(int cameraIndex, float distance, float limit);
+
+    /// The answer of `weigh`, whether the mesh is drawn, weighed once for each frame of the camera and distance to it:
+    /// the entity's state holds still through a frame, in which everything at a body asks whether the body's mesh is
+    /// drawn.
+    template<class Weigh>
+    bool WeighOncePerFrame(int cameraIndex, int frame, float distance, Weigh weigh)
+    {
+        CachedInfo& info = infos[cameraIndex];
+        if (info.keptFrame != frame || info.keptDistance != distance)
+        {
+            info.isShown = weigh();
+            info.keptFrame = frame;
+            info.keptDistance = distance;
+        }
+        return info.isShown;
+    }
 
     const CachedInfo& GetInfo(int cameraIndex) const { return infos[cameraIndex]; }
 

@@ -7,15 +7,15 @@
 namespace Velk
 {
 
-/// A camera at the origin that stands still in frame 3 and projects nothing: for the parts that cache per frame what
-/// they measure against a camera. It keeps the icons handed to its overlay.
+/// A camera at the origin that stands still in frame 3, unless a test moves it on, and projects nothing: for the parts
+/// that cache per frame what they measure against a camera. It keeps the icons handed to its overlay.
 class StillCamera final : public GalaxyViewCamera
 {
 public:
     static constexpr int frame = 3;
 
     int GetIndex() const override { return 0; }
-    int GetFrame() const override { return frame; }
+    int GetFrame() const override { return currentFrame; }
     bool IsActive() const override { return true; }
     int GetViewerIndex() const override { return viewerIndex; }
     const GalaxyPosition& GetPosition() const override { return position; }
@@ -32,6 +32,8 @@ public:
     {
         overlay.push_back({&entity, iconRect});
     }
+
+    int currentFrame = frame;
 
     struct OverlayItem
     {

@@ -190,12 +190,14 @@ MeshRenderGroup Planet::GetRenderGroup(const GalaxyViewCamera& /*camera*/) const
 
 bool Planet::ShouldRenderMesh(const GalaxyViewCamera& camera) const
 {
-    const RenderVisibility& record = GetVisibility(camera.GetIndex());
+    const int cameraIndex = camera.GetIndex();
+    const RenderVisibility& record = GetVisibility(cameraIndex);
     if (record.distanceFrame != camera.GetFrame())
         return false;
-    const bool visible =
-        meshVisibility.UpdateIsVisible(camera.GetIndex(), record.distanceToCamera, GetVisibilityRadius());
-    return visible && IsExploredByLocalPlayer();
+    return meshVisibility.WeighOncePerFrame(cameraIndex, record.distanceFrame, record.distanceToCamera, [&] {
+        return meshVisibility.UpdateIsVisible(cameraIndex, record.distanceToCamera, GetVisibilityRadius()) &&
+               IsExploredByLocalPlayer();
+    });
 }
 
 Mesh* Planet::GetMeshForRender()

@@ -91,10 +91,13 @@ Mesh* Ship::GetMeshForRender()
 bool Ship::ShouldRenderMesh(const GalaxyViewCamera& camera) const
 {
     const int cameraIndex = camera.GetIndex();
-    double limit = double(GetRadius()) * GetMeshRadiusMultiplier();
-    if (GetState() == HyperspaceState::Hyperspace)
-        limit += hyperspaceSpeedShareOfDrawDistance * GetHyperspaceSpeed();
-    return meshVisibility.UpdateIsVisible(cameraIndex, GetVisibility(cameraIndex).distanceToCamera, float(limit));
+    const float distance = GetVisibility(cameraIndex).distanceToCamera;
+    return meshVisibility.WeighOncePerFrame(cameraIndex, camera.GetFrame(), distance, [&] {
+        double limit = double(GetRadius()) * GetMeshRadiusMultiplier();
+        if (GetState() == HyperspaceState::Hyperspace)
+            limit += hyperspaceSpeedShareOfDrawDistance * GetHyperspaceSpeed();
+        return meshVisibility.UpdateIsVisible(cameraIndex, distance, float(limit));
+    });
 }
 
 bool Ship::ShouldShowIcon(const GalaxyViewCamera& camera)

@@ -126,6 +126,20 @@ TEST_F(ShipEntitiesTest, AShipFadesOutTowardTheDistanceWhereItsIconTakesOver)
     EXPECT_NEAR(render.GetOpacity(0), 20.0 / (limit + 0.2 * speed), 1e-6);
 }
 
+TEST_F(ShipEntitiesTest, AShipsMeshIsWeighedAgainInTheNextFrameAtTheSameDistance)
+{
+    AddPlayers();
+    StillCamera camera;
+    Entity& ship = CreateShip(capitalShipName, 0, {});
+    ship.GetIRender()->GetVisibility(0).distanceToCamera = float(ship.GetISpatial()->GetRadius() * 90.0 + 20.0);
+    EXPECT_FALSE(ship.GetIMesh()->ShouldRenderMesh(camera)) << "beyond the limit and its margin";
+
+    // A jump draws the mesh further out.
+    ship.GetIHyperspace()->SetState(HyperspaceState::Hyperspace);
+    ++camera.currentFrame;
+    EXPECT_TRUE(ship.GetIMesh()->ShouldRenderMesh(camera));
+}
+
 TEST_F(ShipEntitiesTest, AShipsIconStandsInForAMeshTooFarToDrawAndACargoShipsOnlyWhenWanted)
 {
     AddPlayers();
