@@ -26,6 +26,10 @@
 #include "game/units/squads/ISquadOwner.h"
 #include "game/units/weapons/IWeaponOwner.h"
 
+#include <cstddef>
+#include <cstdint>
+#include <span>
+
 namespace Velk
 {
 namespace
@@ -117,21 +121,41 @@ IBuffContainer::~IBuffContainer()
 
 void IBuffContainer::SetupAttachPoints(const Mesh& mesh)
 {
+    ClearAttachPoints();
     const auto points = mesh.GetPoints();
     for (int group = 0; group < attachGroupCount; ++group)
     {
         const FixedString<32> name = GetAttachGroupName(group);
-        MeshPointsVector& vector = attachPoints[group];
+        int groupCount = 0;
         for (int index = 0; index < int(points.size()); ++index)
         {
             if (points[index].dataString != name)
                 continue;
-            if (vector.count == maxAttachPointsPerGroup)
+            if (groupCount == maxAttachPointsPerGroup)
                 ReportError("Too many buff attach points (%s) found on Mesh (%s).\n", name, mesh.GetPath());
             else
-                vector.pointIndexes[vector.count++] = index;
+            {
+                attachPoints.PushBack(index);
+                ++groupCount;
+            }
         }
+        attachGroupEnds[group] = std::uint16_t(attachPoints.GetCount());
     }
+    attachPoints.SetCapacity(attachPoints.GetCount());
+}
+
+void IBuffContainer::ClearAttachPoints()
+{
+    attachPoints = {};
+    attachGroupEnds = {};
+}
+
+std::span<const int> IBuffContainer::GetAttachGroup(int group) const
+{
+    if (group < 0 || group >= attachGroupCount)
+        return {};
+    const int begin = group == 0 ? 0 : attachGroupEnds[group - 1];
+    return {attachPoints.begin() + begin, attachPoints.begin() + attachGroupEnds[group]};
 }
 
 int IBuffContainer::GetAttachPoint(const BuffEffectAttachInfo& attachInfo) const
@@ -141,16 +165,13 @@ int IBuffContainer::GetAttachPoint(const BuffEffectAttachInfo& attachInfo) const
 
 int IBuffContainer::GetAttachPointAt(const BuffEffectAttachInfo& attachInfo, int n) const
 {
-    const int group = GetAttachGroupIndex(attachInfo);
-    if (group < 0 || group >= attachGroupCount || n < 0 || n >= attachPoints[group].count)
-        return -1;
-    return attachPoints[group].pointIndexes[n];
+    const std::span<const int> points = GetAttachGroup(GetAttachGroupIndex(attachInfo));
+    return n >= 0 && n < int(points.size()) ? points[std::size_t(n)] : -1;
 }
 
 int IBuffContainer::GetAttachPointCount(const BuffEffectAttachInfo& attachInfo) const
 {
-    const int group = GetAttachGroupIndex(attachInfo);
-    return group < 0 || group >= attachGroupCount ? 0 : attachPoints[group].count;
+    return int(GetAttachGroup(GetAttachGroupIndex(attachInfo)).size());
 }
 
 void IBuffContainer::QueueRemoval(Entity& buff)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/foundation/containers/DynamicVector.h"
 #include "engine/foundation/containers/EnumArray.h"
 #include "engine/foundation/containers/FixedArray.h"
 #include "game/abilities/buffs/records/BuffEffectAttachInfo.h"
@@ -12,6 +13,7 @@
 #include "game/units/weapons/records/WeaponClassType.h"
 
 #include <cstdint>
+#include <span>
 
 namespace Velk
 {
@@ -33,12 +35,6 @@ public:
     static constexpr int attachGroupCount = 13;
     static constexpr int maxAttachPointsPerGroup = 25;
 
-    struct MeshPointsVector
-    {
-        int count = 0;
-        FixedArray<int, maxAttachPointsPerGroup> pointIndexes = {};
-    };
-
     /// Entry 0 sums the contributions that are not negative, entry 1 the negative ones.
     struct BuffFloatPerConstraint : FixedArray<float, 2>
     {
@@ -51,8 +47,9 @@ public:
 
     Entity& GetEntity() const { return owner; }
 
+    /// The groups of the mesh in place of any that were set up before.
     void SetupAttachPoints(const Mesh& mesh);
-    void ClearAttachPoints() { attachPoints = {}; }
+    void ClearAttachPoints();
 
     // Buffs.
 
@@ -117,7 +114,8 @@ public:
     int GetAttachPointAt(const BuffEffectAttachInfo& attachInfo, int n) const;
     /// 0 for a group outside the 13.
     int GetAttachPointCount(const BuffEffectAttachInfo& attachInfo) const;
-    const MeshPointsVector& GetAttachGroup(int group) const { return attachPoints[group]; }
+    /// The mesh point indexes of a group, in the mesh's order; none for a group outside the 13.
+    std::span<const int> GetAttachGroup(int group) const;
 
     const EntityList& GetBuffs() const { return buffs; }
     const EntityList& GetNewBuffs() const { return newBuffs; }
@@ -173,7 +171,10 @@ private:
     bool IsStillCarried(Entity& buff) const;
 
     Entity& owner;
-    FixedArray<MeshPointsVector, attachGroupCount> attachPoints = {};
+    /// The points of every group, one group after another: a group begins where the one before it ends. A mesh
+    /// carries a handful, and thousands of entities carry buffs.
+    DynamicVector<int> attachPoints;
+    FixedArray<std::uint16_t, attachGroupCount> attachGroupEnds = {};
     EntityList buffs;
     EntityList newBuffs;
     EntityList weaponPassiveBuffs;

@@ -182,16 +182,22 @@ TEST_F(BodiesTest, ARuinedPlanetTakesItsMeshsOwnAttachPointsAndFlairAndNothingOf
     ASSERT_NE(planet.GetMesh(), nullptr);
     constexpr int above = 0;
     constexpr int secondAbility = 4;
-    EXPECT_EQ(planet.GetAttachGroup(above).count, 1);
-    EXPECT_EQ(planet.GetAttachGroup(secondAbility).count, 1);
+    const StringView groupNames[] = {u"Above", u"Aura", u"Center", u"Ability-0", u"Ability-1"};
+    for (int group = 0; group <= secondAbility; ++group)
+    {
+        ASSERT_EQ(planet.GetAttachGroup(group).size(), 1u) << group;
+        EXPECT_EQ(planet.GetMesh()->GetPoints()[std::size_t(planet.GetAttachGroup(group)[0])].dataString,
+                  groupNames[group]);
+    }
+    EXPECT_TRUE(planet.GetAttachGroup(secondAbility + 1).empty());
     ASSERT_EQ(planet.GetFlairEffects().GetCount(), 1);
 
     planet.MakeRuined(0);
     ASSERT_NE(planet.GetMesh(), nullptr);
-    EXPECT_EQ(planet.GetMesh()->GetPoints()[std::size_t(planet.GetAttachGroup(above).pointIndexes[0])].dataString,
+    EXPECT_EQ(planet.GetMesh()->GetPoints()[std::size_t(planet.GetAttachGroup(above)[0])].dataString,
               StringView(u"Above"));
-    EXPECT_EQ(planet.GetAttachGroup(above).count, 1);
-    EXPECT_EQ(planet.GetAttachGroup(secondAbility).count, 0);
+    EXPECT_EQ(planet.GetAttachGroup(above).size(), 1u);
+    EXPECT_EQ(planet.GetAttachGroup(secondAbility).size(), 0u);
     EXPECT_EQ(planet.GetFlairEffects().GetCount(), 1);
     EXPECT_EQ(ToUtf8(planet.GetPlanetDef().GetFlairPoints(-1).points[0].definition.GetName()), "Beacon");
     EXPECT_EQ(ToUtf8(planet.GetPlanetDef().GetFlairPoints(0).points[0].definition.GetName()), "RunningLight");
