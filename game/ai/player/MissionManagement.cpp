@@ -207,6 +207,12 @@ void MissionManagement::OnEntityRemoved(Entity& entity)
     OnTargetRemoved(entity);
 }
 
+bool MissionManagement::MayHoldBesidesTargets(Entity& entity)
+{
+    const IMissionRosterMember* member = entity.GetIMissionRosterMember();
+    return entity.GetIMission() || (member && member->GetMission()) || entity.GetEntityType() == EntityType::Planet;
+}
+
 void MissionManagement::LetGoOfAllEntities()
 {
     for (Entity* mission : missions)

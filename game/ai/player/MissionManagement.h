@@ -65,6 +65,10 @@ public:
     /// The entity leaves the galaxy: no roster keeps it and no mission aims at it. A mission entity that leaves
     /// without RemoveMission is dropped, and the ships of its roster forget it.
     void OnEntityRemoved(Entity& entity);
+
+    /// Whether the missions of some player may hold the entity otherwise than as a target: a mission, a ship of a
+    /// roster or a planet. Of any other, OnTargetRemoved does all that OnEntityRemoved does.
+    static bool MayHoldBesidesTargets(Entity& entity);
     /// The whole galaxy ends: every roster is emptied and no mission aims at anything, so that the entities that
     /// leave next need not be looked for. The missions themselves stay until they are removed.
     void LetGoOfAllEntities();

@@ -17,8 +17,10 @@
 #include "game/planets/IOrbitBody.h"
 #include "game/player/IPlayer.h"
 #include "game/player/PlayerOrbitBodyInfo.h"
+#include "game/player/entities/PlayerEntities.h"
 #include "game/player/race/IPlayerDef.h"
 #include "game/player/rankings/PlayerRankings.h"
+#include "game/player/research/PlayerResearch.h"
 #include "game/player/stats/PlayerStats.h"
 
 #include <algorithm>
@@ -37,6 +39,14 @@ constexpr std::size_t leastBytesPerSavedPlayer = 4;
 IPlayer& GetPlayer(Entity& entity)
 {
     return *entity.GetIPlayer();
+}
+
+/// Whether a player, or the lists, missions or research of one, may hold the entity otherwise than as a mission's
+/// target or the request in hand.
+bool MayBeHeldByPlayers(Entity& entity)
+{
+    return entity.GetIPlayer() || PlayerEntities::MayHold(entity) || MissionManagement::MayHoldBesidesTargets(entity) ||
+           PlayerResearch::MayHold(entity);
 }
 
 FixedString<64> FormatWholeAmount(float amount)
@@ -612,6 +622,17 @@ void PlayerSystem::RemoveEntity(Entity& entity, bool full)
             }
         if (full && entity.GetIPlayer())
             ForgetPlayer(entity);
+        return;
+    }
+    if (full && !MayBeHeldByPlayers(entity))
+    {
+        // Most that leave in a fight, which only a mission's target or the request in hand may name.
+        for (Entity* player : galaxy.GetEntities(EntityType::Player))
+        {
+            IPlayer& part = GetPlayer(*player);
+            part.GetAI().GetMissionManagement().OnTargetRemoved(entity);
+            part.GetAI().GetDiplomacy().GetAllyRequests().OnEntityRemoved(entity);
+        }
         return;
     }
     for (Entity* player : galaxy.GetEntities(EntityType::Player))

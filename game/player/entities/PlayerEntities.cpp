@@ -196,6 +196,13 @@ void PlayerEntities::OnEntityDestroyed(Entity& entity)
     }
 }
 
+bool PlayerEntities::MayHold(Entity& entity)
+{
+    const IPlayerOwned* owned = entity.GetIPlayerOwned();
+    return entity.GetIOrbitBody() || entity.GetIHyperspace() || entity.GetIPlanetConnection() ||
+           entity.GetEntityType() == EntityType::Planet || (owned && owned->GetPlayerIndex() != IPlayer::noIndex);
+}
+
 void PlayerEntities::LetGoOfAllEntities()
 {
     for (EntityList* list :

@@ -37,6 +37,10 @@ public:
     /// The galaxy destroys the entity: no list keeps it. A dead entity stays in the lists until then.
     void OnEntityDestroyed(Entity& entity);
 
+    /// Whether the lists of some player may hold the entity: an orbit body, a ship that jumps, a lane, a planet or
+    /// what a player owns. The leaving of any other changes no list.
+    static bool MayHold(Entity& entity);
+
     /// The whole galaxy ends: no list keeps any entity, no home is kept, and the trade network and refineries are
     /// worked out once for none, rather than after each owned entity that leaves.
     void LetGoOfAllEntities();

@@ -127,12 +127,17 @@ void PlayerResearch::RemoveSubjects()
 
 void PlayerResearch::OnEntityDestroyed(Entity& entity)
 {
-    if (!entity.GetIResearchSubject())
+    if (!MayHold(entity))
         return;
     researchSubjects.Remove(&entity);
     indexedSubjectCount = -1;
     for (EntityList& queue : researchQueues)
         queue.RemoveIf([&](const Entity* queued) { return queued == &entity; });
+}
+
+bool PlayerResearch::MayHold(Entity& entity)
+{
+    return entity.GetIResearchSubject();
 }
 
 Entity* PlayerResearch::FindResearchSubject(const EntityDefName& name) const

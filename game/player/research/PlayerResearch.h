@@ -61,6 +61,9 @@ public:
     /// A subject that leaves the galaxy leaves the lists.
     void OnEntityDestroyed(Entity& entity);
 
+    /// Whether the lists of some player may hold the entity: a research subject.
+    static bool MayHold(Entity& entity);
+
     const EntityList& GetSubjects() const { return researchSubjects; }
     const EntityList& GetQueue(ResearchField field) const { return researchQueues[field]; }
 

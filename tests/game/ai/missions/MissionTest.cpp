@@ -137,6 +137,12 @@ TEST_F(MissionTest, AnEntityThatLeavesIsNoMissionsTargetHoweverItBecameOne)
     EXPECT_EQ(foreign.GetTarget(), nullptr);
     leave(first);
     EXPECT_EQ(other.GetTarget(), nullptr);
+
+    // Nothing else of any player's holds a buff, which leaves the missions' targets all the same.
+    Entity& buff = Create("BuffTechVolley");
+    foreign.SetTarget(&buff);
+    leave(buff);
+    EXPECT_EQ(foreign.GetTarget(), nullptr);
 }
 
 TEST_F(MissionTest, MissionsRankByPriorityThenUndoneThenTarget)
