@@ -71,8 +71,7 @@ void IWeapon::BankInfo::Describe(Fields& fields)
 
 void IWeapon::Init(const IWeaponDefinition& newDefinition, Entity& newOwner)
 {
-    definition = &newDefinition;
-    owner = &newOwner;
+    Bind(newDefinition, newOwner);
     randomTimeOffset = 0.0f;
     const float readyTime = float(double(GetNow()) - GetCooldownTime());
     for (BankInfo& bank : banks)

@@ -41,6 +41,13 @@ public:
     /// Binds the weapon to its definition in the owner's definition, so that it may fire at once.
     void Init(const IWeaponDefinition& newDefinition, Entity& newOwner);
 
+    /// Binds the weapon as Init does, leaving when its banks last fired as they were: enough to measure it.
+    void Bind(const IWeaponDefinition& newDefinition, Entity& newOwner)
+    {
+        definition = &newDefinition;
+        owner = &newOwner;
+    }
+
     /// After a load, and whenever the owner's weapon definitions change.
     void SetDefinition(const IWeaponDefinition& newDefinition) { definition = &newDefinition; }
 

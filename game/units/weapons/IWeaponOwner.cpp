@@ -209,8 +209,12 @@ bool IWeaponOwner::HasFiredRecently() const
     for (int index = 0; index < weapons.GetCount(); ++index)
     {
         const IWeapon* weapon = FindWeapon(index);
+        if (!weapon)
+            continue;
+        // One cooldown for every bank of the weapon.
+        const float cooldown = weapon->GetCooldownTime();
         for (WeaponBank bank : EnumValues<WeaponBank>())
-            if (weapon && now - weapon->GetLastFireTime(bank) < weapon->GetCooldownTime())
+            if (now - weapon->GetLastFireTime(bank) < cooldown)
                 return true;
     }
     return false;
@@ -238,7 +242,7 @@ float IWeaponOwner::GetRange() const
     if (!definition->weapons.IsValidIndex(index))
         return 0.0f;
     IWeapon probe;
-    probe.Init(definition->weapons[index], owner);
+    probe.Bind(definition->weapons[index], owner);
     return probe.GetRange();
 }
 
