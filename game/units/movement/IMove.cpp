@@ -981,9 +981,10 @@ MoveRequestStatus IMove::RequestPath(Entity* target, bool reportRefusal, bool al
         }
     }
 
+    // An automatic order keeps to its gravity well; where the target stands is asked only of one.
     const OrderType order = CurrentOrderTypeOf(owner);
-    if (hyperspace && IsTargetInAnotherGravityWell(target, *hyperspace) && IsAutoOrderType(order) &&
-        order != OrderType::MoveArbitraryAuto)
+    if (hyperspace && IsAutoOrderType(order) && order != OrderType::MoveArbitraryAuto &&
+        IsTargetInAnotherGravityWell(target, *hyperspace))
         return MoveRequestStatus::AutoOrderElsewhere;
     return MoveRequestStatus::Allowed;
 }
