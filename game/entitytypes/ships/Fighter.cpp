@@ -105,14 +105,15 @@ bool Fighter::ShouldRenderMesh(const GalaxyViewCamera& camera) const
 {
     if (IsDocked())
         return false;
+    const double limit =
+        double(GetRenderRadius()) * GameplayConstantsSystem::Get().visibilityDistanceData.fighterRadiusMultiplier;
+    const bool isNear = limit > GetVisibility(camera.GetIndex()).distanceToCamera;
+    if (!isNear)
+        return false;
     // Where the squad's icon stands for its craft, the craft are not drawn.
     Entity* squad = GetSquad();
     IMainViewIcon* icon = squad ? squad->GetIMainViewIcon() : nullptr;
-    if (icon && icon->GetIconVisibility(camera.GetIndex()).overlayFrame == camera.GetFrame())
-        return false;
-    const double limit =
-        double(GetRenderRadius()) * GameplayConstantsSystem::Get().visibilityDistanceData.fighterRadiusMultiplier;
-    return limit > GetVisibility(camera.GetIndex()).distanceToCamera;
+    return !icon || icon->GetIconVisibility(camera.GetIndex()).overlayFrame != camera.GetFrame();
 }
 
 const SoundID* Fighter::GetMovingSound() const

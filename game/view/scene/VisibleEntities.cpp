@@ -55,11 +55,11 @@ public:
         const DynamicVector<Entity*>& potentials = galaxy.GetSensorSystem().GetVisibleEntities();
         camera.controller.Update();
         MeasureDistances(potentials);
-        PickMeshCandidates(potentials);
+        PickMeshAndIconCandidates(potentials);
         BlendMeshCandidates();
         camera.controller.Update();
         ListMeshesInView();
-        ListIcons(potentials);
+        ListIcons();
         camera.controller.Update();
         Project();
     }
@@ -86,12 +86,20 @@ private:
         }
     }
 
-    void PickMeshCandidates(const DynamicVector<Entity*>& potentials)
+    /// The icon candidates too, in the same walk: whether an entity may have an icon is fixed by its kind.
+    void PickMeshAndIconCandidates(const DynamicVector<Entity*>& potentials)
     {
         lists.meshCandidates.Clear();
+        lists.iconCandidates.Clear();
         for (Entity* entity : potentials)
-            if (entity->GetIRender() && IsDrawnAsMesh(*entity, camera.view))
+        {
+            if (!entity->GetIRender())
+                continue;
+            if (IsDrawnAsMesh(*entity, camera.view))
                 lists.meshCandidates.PushBack(entity);
+            if (entity->GetIMainViewIcon())
+                lists.iconCandidates.PushBack(entity);
+        }
     }
 
     void BlendMeshCandidates()
@@ -121,14 +129,9 @@ private:
         }
     }
 
-    void ListIcons(const DynamicVector<Entity*>& potentials)
+    void ListIcons()
     {
         const int activePlayer = galaxy.GetPlayerSystem().GetActivePlayerIndex();
-        lists.iconCandidates.Clear();
-        for (Entity* entity : potentials)
-            if (entity->GetIMainViewIcon() && entity->GetIRender())
-                lists.iconCandidates.PushBack(entity);
-
         // Each candidate is weighed once: the shown turn first, then the hidden, each in the potentials' order.
         lists.hiddenIconCandidates.Clear();
         for (Entity* entity : lists.iconCandidates)
