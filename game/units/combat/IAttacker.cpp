@@ -86,6 +86,12 @@ Entity* GetOrbitBodyOf(Entity& entity)
     return child ? child->GetOrbitBody() : nullptr;
 }
 
+Entity* GetEffectiveOrbitBodyOf(Entity& entity)
+{
+    const IChild* child = entity.GetIChild();
+    return child ? child->GetEffectiveOrbitBody() : nullptr;
+}
+
 const GalaxyPosition* GetPositionOf(Entity& entity)
 {
     const ISpatial* spatial = entity.GetISpatial();
@@ -628,12 +634,22 @@ Entity* IAttacker::ChooseBestTarget(const EntityList& candidates, EntityList* in
     const float weaponRange = GetWeaponRange();
     // Weighing the candidates moves nothing that the range is measured from.
     const std::optional<GalaxyPosition> origin = ignoreRange || candidates.IsEmpty() ? std::nullopt : GetRangeOrigin();
+    const auto isWithinReach = [&](Entity& candidate) {
+        return ignoreRange || (IsTargetWithinRangeFrom(origin, weaponRange, candidate) && !IsEntityDoomed(candidate));
+    };
+    // A candidate in the owner's own gravity well is weighed by its reach first: whether the owner may attack it is
+    // found there without a path search, which the galaxy would keep for the rest of the tick, so the order changes
+    // nothing.
+    Entity* ownWell = GetEffectiveOrbitBodyOf(owner);
 
     for (Entity* candidate : candidates)
     {
+        const bool isReachWeighedFirst = GetEffectiveOrbitBodyOf(*candidate) == ownWell;
+        if (isReachWeighedFirst && !isWithinReach(*candidate))
+            continue;
         if (CanAttackTarget(candidate) != CanAttackTargetStatus::Allowed)
             continue;
-        if (!ignoreRange && (!IsTargetWithinRangeFrom(origin, weaponRange, *candidate) || IsEntityDoomed(*candidate)))
+        if (!isReachWeighedFirst && !isWithinReach(*candidate))
             continue;
 
         const float distance = GetDistanceBetweenEntities(owner, *candidate);
