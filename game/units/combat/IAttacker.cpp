@@ -433,17 +433,24 @@ bool IAttacker::AssignCurrentTargetToBanks(Entity& current)
         picked = *fighters.GetIteratorAtIndex(owner.GetID() % fighters.GetCount());
     }
     Entity& target = *picked;
-    if (CanAttackTarget(&target) != CanAttackTargetStatus::Allowed)
+    // As in the choice, a target in the owner's own gravity well is aimed at before it is checked.
+    const bool isAimedFirst = GetEffectiveOrbitBodyOf(target) == GetEffectiveOrbitBodyOf(owner);
+    if (!isAimedFirst && CanAttackTarget(&target) != CanAttackTargetStatus::Allowed)
         return false;
     const IWeaponOwner& weapons = *owner.GetIWeaponOwner();
-    bool taken = false;
+    FixedArray<bool, weaponBankCount> aims = {};
+    bool isAimed = false;
     for (int bank = 0; bank < weaponBankCount; ++bank)
-        if (weapons.IsBankUsed(WeaponBank(bank)) && CanBankAim(bank, target))
-        {
+    {
+        aims[bank] = weapons.IsBankUsed(WeaponBank(bank)) && CanBankAim(bank, target);
+        isAimed = isAimed || aims[bank];
+    }
+    if (!isAimed || (isAimedFirst && CanAttackTarget(&target) != CanAttackTargetStatus::Allowed))
+        return false;
+    for (int bank = 0; bank < weaponBankCount; ++bank)
+        if (aims[bank])
             bankTargets[bank] = &target;
-            taken = true;
-        }
-    return taken;
+    return true;
 }
 
 void IAttacker::FillEmptyBanks(const EntityList& candidates)
