@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/foundation/containers/FixedVector.h"
+#include "engine/foundation/containers/DynamicVector.h"
 #include "engine/foundation/records/Record.h"
 #include "game/entity/EntityDefName.h"
 #include "game/entity/EntityList.h"
@@ -51,7 +51,16 @@ struct EntityGroup : Record
     /// when not merging. A planet is never merged. A full group counts the entity nowhere and notes that it overflowed.
     void AddEntity(Entity& entity, bool merge);
 
-    FixedVector<EntityGroupItem, maxItemCount> items;
+    /// At most `maxItemCount`, in room that grows with them: every player's record of every orbit body holds a group,
+    /// and only the local player's groups hold items.
+    struct Items : DynamicVector<EntityGroupItem>
+    {
+        static constexpr int capacity = maxItemCount;
+
+        bool IsFull() const { return GetCount() == capacity; }
+    };
+
+    Items items;
     bool hasExceededMaxItemCount = false; ///< Not saved.
 };
 
