@@ -82,6 +82,7 @@ void IChild::RefreshAncestors()
 {
     for (std::size_t kind = 0; kind < ancestors.size(); ++kind)
         ancestors[kind] = WalkToAncestorOfKind(AncestorKind(kind));
+    ++ancestryChanges;
 
     const IParent* held = owner.GetIParent();
     if (!held)

@@ -4,6 +4,7 @@
 #include "game/entity/EntityInterface.h"
 
 #include <array>
+#include <cstdint>
 
 namespace Velk
 {
@@ -71,6 +72,10 @@ public:
     /// its own link changed, or after a load set the links.
     void RefreshAncestors();
 
+    /// Advances each time the ancestors are found again, and only then: what is kept of where the entity is stays
+    /// true while the count is the one that it was kept at.
+    std::uint64_t GetAncestryChanges() const { return ancestryChanges; }
+
     /// Out of the parent's lists, and with Refile back in again. Nothing without a parent.
     void UpdateParentLists(ParentListUpdate update);
 
@@ -94,6 +99,7 @@ private:
     Entity& owner;
     Entity* parent = nullptr;
     std::array<Entity*, std::size_t(AncestorKind::Count)> ancestors{}; ///< By kind, from WalkToAncestorOfKind.
+    std::uint64_t ancestryChanges = 0;
 };
 
 /// Null for a null entity and one that is no child.

@@ -31,6 +31,8 @@
 #include "game/units/combat/IDamage.h"
 #include "game/units/ships/IFrigate.h"
 
+#include <utility>
+
 namespace Velk
 {
 namespace
@@ -220,8 +222,17 @@ void PlayerOrbitBodyInfo::RefreshFleetInfos()
         if (GetOwnerPlayerIndex(friendly) != playerIndex)
             lastDetectedFleetInfoOfAlliedEntities.AddEntity(*friendly, true);
 
+    const bool wasThreatened = lastDetectedFleetInfoOfEnemyEntities.HasAnyDps();
     lastDetectedFleetInfoOfEnemyEntities.Clear();
     lastDetectedFleetInfoOfEnemyEntities.AddEntitiesOfList(attackableEnemyChildren);
+    if (lastDetectedFleetInfoOfEnemyEntities.HasAnyDps() != wasThreatened)
+        ForgetKeptSafeAreas();
+}
+
+void PlayerOrbitBodyInfo::ForgetKeptSafeAreas() const
+{
+    if (Galaxy* galaxy = orbitBody ? orbitBody->GetGalaxy() : nullptr)
+        galaxy->GetPlayerSystem().ForgetKeptSafeAreas();
 }
 
 void PlayerOrbitBodyInfo::RefreshEntityGroup()
@@ -243,7 +254,9 @@ void PlayerOrbitBodyInfo::RefreshOwner()
         OnFirstDetected();
         isExplored = true;
     }
-    lastDetectedPlayerOwnerIndex = orbitBody ? GetOwnerPlayerIndex(orbitBody) : -1;
+    const int seenOwnerIndex = orbitBody ? GetOwnerPlayerIndex(orbitBody) : -1;
+    if (seenOwnerIndex != std::exchange(lastDetectedPlayerOwnerIndex, seenOwnerIndex))
+        ForgetKeptSafeAreas();
     if (lastDetectedPlayerOwnerIndex == -1 || !player)
         return;
     if (AllPlayerSensorInfo* sensors = FindPlayerSensorInfo(*player))

@@ -89,6 +89,10 @@ private:
     int GetPlayerIndex() const;
     void OnFirstDetected();
     void RefreshFleetInfos();
+
+    /// The owner or the enemy strength last seen here has changed in a way that may change whether the body is a safe
+    /// area for the player.
+    void ForgetKeptSafeAreas() const;
     void RefreshEntityGroup();
 };
 

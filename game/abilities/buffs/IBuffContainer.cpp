@@ -23,6 +23,7 @@
 #include "game/units/combat/IBombPlanet.h"
 #include "game/units/combat/IBombPlanetDefinition.h"
 #include "game/units/combat/IDamage.h"
+#include "game/units/fleets/IFormation.h"
 #include "game/units/squads/ISquadOwner.h"
 #include "game/units/weapons/IWeaponOwner.h"
 
@@ -106,7 +107,7 @@ bool DoesBuffMatch(const IBuff& buff, const EntityDefName& buffDefName)
 
 IBuffContainer::IBuffContainer(Entity& owner) : owner(owner)
 {
-    RecalcModifiers();
+    SumModifiers();
 }
 
 IBuffContainer::~IBuffContainer()
@@ -359,6 +360,13 @@ void IBuffContainer::UpdateBuffs(float elapsedSeconds)
 }
 
 void IBuffContainer::RecalcModifiers()
+{
+    SumModifiers();
+    // A formation's slowest speed reads the speed that its members' modifiers give.
+    ForgetFormationSpeedOf(owner);
+}
+
+void IBuffContainer::SumModifiers()
 {
     floatModifiers = {};
     boolModifiers = {};

@@ -149,6 +149,9 @@ public:
     std::uint32_t GetCheckSum();
 
 private:
+    /// The sums of the started buffs' modifiers and the lists that follow from them, made afresh.
+    void SumModifiers();
+
     /// Ends a buff by an action or a rule: its finish actions run, its effects stop and it leaves at the flush.
     void EndBuff(Entity& buff);
     void QueueRemoval(Entity& buff);

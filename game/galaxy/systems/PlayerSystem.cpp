@@ -675,6 +675,7 @@ void PlayerSystem::ForgetPlayer(Entity& player)
 
 void PlayerSystem::OnEntityOwnerChanged(Entity& entity, int previousOwnerIndex)
 {
+    ForgetKeptSafeAreas();
     for (Entity* player : galaxy.GetEntities(EntityType::Player))
         GetPlayer(*player).OnOwnerChanged(entity, previousOwnerIndex);
 }

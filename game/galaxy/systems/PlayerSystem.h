@@ -88,6 +88,13 @@ public:
     void ForgetKeptRelations() { ++relationsVersion; }
     /// Changes with every change of the players' agreements and of the players that the indexes name.
     std::uint32_t GetRelationsVersion() const { return relationsVersion; }
+
+    /// What makes an orbit body a safe area for a player, other than their relations, has changed: an entity's owner,
+    /// or the owner or enemy strength that a player last saw there.
+    void ForgetKeptSafeAreas() { ++safeAreasVersion; }
+    /// Changes with every such change; what is kept of the safe areas holds while it stays, and the relations version
+    /// with it.
+    std::uint32_t GetSafeAreasVersion() const { return safeAreasVersion; }
     bool HasPlayer(int index) const override { return FindPlayer(index) != nullptr; }
 
     /// Null for an index that is no lobby slot, and before the generator has made the player.
@@ -234,6 +241,7 @@ private:
     DynamicVector<Entity*> allPlayers;
     int activePlayerIndex = -1;
     std::uint32_t relationsVersion = 0;
+    std::uint32_t safeAreasVersion = 0;
 
     PlayerSystemListener inertListener;
     PlayerSystemListener* listener = &inertListener;

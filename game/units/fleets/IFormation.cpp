@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 namespace Velk
 {
@@ -204,12 +205,14 @@ void IFormation::AddShip(Entity& ship)
     ships.PushBack(&ship);
     member->offset = Vector3();
     member->formation = &owner;
+    ForgetSlowestMaxSpeed();
 }
 
 void IFormation::RemoveShip(Entity& ship, bool removeEmptyFormation)
 {
     if (!ships.Remove(&ship))
         return;
+    ForgetSlowestMaxSpeed();
     if (IFormationMember* member = ship.GetIFormationMember())
     {
         member->formation = nullptr;
@@ -311,6 +314,27 @@ bool IFormation::IsReadyToJump(Entity& ship) const
 
 float IFormation::GetSlowestMaxSpeed() const
 {
+    const std::optional<IShipPhysics::LimitsStamp> stamp = IShipPhysics::GetLimitsStamp(owner);
+    const std::uint64_t ancestryChanges = SumAncestryChanges();
+    if (stamp && slowest.isKept && slowest.stamp == *stamp && slowest.ancestryChanges == ancestryChanges)
+        return slowest.speed;
+    const float speed = FindSlowestMaxSpeed();
+    if (stamp)
+        slowest = {*stamp, ancestryChanges, speed, true};
+    return speed;
+}
+
+std::uint64_t IFormation::SumAncestryChanges() const
+{
+    std::uint64_t sum = 0;
+    for (Entity* ship : ships)
+        if (const IChild* child = ship->GetIChild())
+            sum += child->GetAncestryChanges();
+    return sum;
+}
+
+float IFormation::FindSlowestMaxSpeed() const
+{
     float slowest = std::numeric_limits<float>::max();
     IShipPhysics::SafeAreas safeAreas;
     for (Entity* ship : ships)
@@ -321,6 +345,8 @@ float IFormation::GetSlowestMaxSpeed() const
 
 void IFormation::DescribeState(Fields& fields)
 {
+    if (fields.IsReading())
+        ForgetSlowestMaxSpeed();
     fields("ships", ArchivableEntityPtrList(ships, EntityKinds::formationMember));
     fields("leader", ArchivableEntityPtr(leader, EntityKinds::formationMember));
 }
@@ -366,6 +392,13 @@ Entity* ChooseFormationLeader(const EntityList& ships)
     sorted.Append(ships);
     sorted.Sort([](Entity* a, Entity* b) { return IsBetterFleetLeader(*a, *b); });
     return sorted.Front();
+}
+
+void ForgetFormationSpeedOf(Entity& member)
+{
+    const IFormationMember* part = member.GetIFormationMember();
+    if (Entity* formation = part ? part->GetFormation() : nullptr)
+        formation->GetIFormation()->ForgetSlowestMaxSpeed();
 }
 
 } // namespace Velk

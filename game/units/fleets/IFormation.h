@@ -4,6 +4,9 @@
 #include "engine/foundation/math/Vector3.h"
 #include "game/entity/EntityInterface.h"
 #include "game/entity/EntityList.h"
+#include "game/units/movement/IShipPhysics.h"
+
+#include <cstdint>
 
 namespace Velk
 {
@@ -56,20 +59,39 @@ public:
     /// nine tenths of those that do not follow a target.
     bool IsReadyToJump(Entity& ship) const;
 
-    /// Galaxy units per second; the largest float when no member has ship physics.
+    /// Galaxy units per second; the largest float when no member has ship physics. Kept while no member joins or
+    /// leaves, changes its buffs or where it is, and the limits' stamp stays.
     float GetSlowestMaxSpeed() const;
+
+    /// A member's buffs have changed.
+    void ForgetSlowestMaxSpeed() { slowest.isKept = false; }
 
     /// "ships", then "leader".
     void DescribeState(Fields& fields);
 
 private:
+    /// The slowest speed as last found, with what it was found from.
+    struct KeptSlowest
+    {
+        IShipPhysics::LimitsStamp stamp;
+        std::uint64_t ancestryChanges = 0; ///< The members' sum: each only grows.
+        float speed = 0.0f;
+        bool isKept = false;
+    };
+
     bool Contains(const Entity& ship) const { return ships.Contains(&ship); }
+    std::uint64_t SumAncestryChanges() const;
+    float FindSlowestMaxSpeed() const;
 
     Entity& owner;
     const IFormationDefinition& definition;
     EntityList ships;
     Entity* leader = nullptr;
+    mutable KeptSlowest slowest;
 };
+
+/// The member's formation, if it is in one, forgets its slowest speed.
+void ForgetFormationSpeedOf(Entity& member);
 
 /// A new formation of the ships under the leader, in the leader's galaxy. A single ship only leaves its formation;
 /// then, and for no ships, the answer is null.

@@ -22,6 +22,7 @@
 #include "game/player/IPlayer.h"
 #include "game/player/PlayerOrbitBodyInfo.h"
 #include "game/player/race/IPlayerDef.h"
+#include "game/rules/GameClock.h"
 #include "game/rules/constants/GameplayConstantsSystem.h"
 #include "game/units/combat/IDamage.h"
 #include "game/units/movement/IHyperspace.h"
@@ -31,6 +32,7 @@
 #include "game/units/squads/ISquad.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace Velk
 {
@@ -380,6 +382,18 @@ bool IsSafeAreaOf(Entity& body, int playerIndex, const Galaxy& galaxy)
 }
 
 } // namespace
+
+std::optional<IShipPhysics::LimitsStamp> IShipPhysics::GetLimitsStamp(const Entity& entity)
+{
+    const Galaxy* galaxy = entity.GetGalaxy();
+    if (!galaxy)
+        return std::nullopt;
+    const PlayerSystem& players = galaxy->GetPlayerSystem();
+    return LimitsStamp{.gameTime = std::bit_cast<std::uint64_t>(GameClock::Get().GetGameTime()),
+                       .relationsVersion = players.GetRelationsVersion(),
+                       .safeAreasVersion = players.GetSafeAreasVersion(),
+                       .shipPhysicsSpeed = int(galaxy->GetShipPhysicsSpeed())};
+}
 
 bool IShipPhysics::IsWithinSafeArea() const
 {

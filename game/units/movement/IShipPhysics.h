@@ -8,6 +8,7 @@
 #include "game/entity/EntityInterface.h"
 
 #include <cstdint>
+#include <optional>
 
 namespace Velk
 {
@@ -108,6 +109,22 @@ public:
 
     /// The owner's orbit body is at peace with it and holds no known enemy strength.
     bool IsWithinSafeArea() const;
+
+    /// What the limits of every ship read beyond the ship itself, to which a result kept from them is compared: the
+    /// galaxy's ship speed, the game time, whose passing ends a recent break of peace, and the versions of the
+    /// players' relations and of what else makes a body a safe area. A ship's own part is its buffs and where it is.
+    struct LimitsStamp
+    {
+        std::uint64_t gameTime = 0; ///< By its bits.
+        std::uint32_t relationsVersion = 0;
+        std::uint32_t safeAreasVersion = 0;
+        int shipPhysicsSpeed = 0;
+
+        bool operator==(const LimitsStamp&) const = default;
+    };
+
+    /// The stamp of the entity's galaxy; none outside one.
+    static std::optional<LimitsStamp> GetLimitsStamp(const Entity& entity);
 
     /// Whether ships lie in their safe areas, for a walk over ships that mostly share an orbit body and an owner, in
     /// which no body's owner or peace, nor what a player knows of the enemy strength there, changes: the answer depends

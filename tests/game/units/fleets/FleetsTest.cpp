@@ -1,6 +1,7 @@
 #include "engine/foundation/coordinates/GalaxyBasis.h"
 #include "engine/ui/brushes/BrushRef.h"
 #include "engine/ui/brushes/BrushSystem.h"
+#include "game/abilities/buffs/IBuffContainer.h"
 #include "game/ai/player/PlayerAI.h"
 #include "game/entity/Entity.h"
 #include "game/entity/IArchive.h"
@@ -12,6 +13,7 @@
 #include "game/planets/IOrbitBody.h"
 #include "game/planets/pipclouds/IPipCloud.h"
 #include "game/player/IPlayer.h"
+#include "game/player/PlayerOrbitBodyInfo.h"
 #include "game/player/race/IPlayerDef.h"
 #include "game/rules/LocalStateSwitch.h"
 #include "game/units/combat/CombatPlayers.h"
@@ -20,12 +22,18 @@
 #include "game/units/fleets/IFormation.h"
 #include "game/units/fleets/IFormationMember.h"
 #include "game/units/movement/IHyperspace.h"
+#include "game/units/movement/IShipPhysics.h"
 #include "tests/support/ArchiveHelpers.h"
 #include "tests/support/MathMatchers.h"
 #include "tests/support/ShipsTest.h"
+#include "tests/support/TestFiles.h"
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <limits>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -418,6 +426,102 @@ TEST_F(FleetsTest, AFormationJumpsOnceNineTenthsOfItsSlotsAreReady)
         EXPECT_TRUE(formation->GetIFormation()->IsReadyToJump(asking)) << "it does not wait for the formation";
         asking.GetIFormationMember()->SetMoveWithFormation(true);
         EXPECT_EQ(formation->GetIFormation()->IsReadyToJump(asking), c.ready) << c.members.front().name;
+    }
+}
+
+/// A speed-up of a half that never ends.
+void WriteSpeedBuff()
+{
+    WriteWholeFile(std::filesystem::path("GameInfo") / "TestBuffSpeed.entity",
+                   "TXT\nentityType \"Buff\"\nonReapplyDuplicateType \"StackNewBuff\"\n"
+                   "buffExclusivityForAIType \"NotExclusive\"\nisInterruptable TRUE\nisChannelling FALSE\n"
+                   "numInstantActions 0\nnumPeriodicActions 0\nnumOverTimeActions 0\n"
+                   "numEntityModifiers 1\nentityModifier\n\tbuffEntityModifierType \"LinearMaxSpeed\"\n"
+                   "\tvalue\n\t\tLevel:0 0.5\n\t\tLevel:1 0.5\n\t\tLevel:2 0.5\n"
+                   "numEntityBoolModifiers 0\nnumFinishConditions 0\n");
+}
+
+class FormationSpeedTest : public ShipsTest
+{
+protected:
+    FormationSpeedTest() : ShipsTest(WriteSpeedBuff) {}
+
+    Entity& CreatePlanet(int ownerIndex)
+    {
+        Entity& planet = Create("PlanetTerran");
+        planet.GetIOrbitBody()->GetAllPlayerInfo().Init(GetGalaxy().GetPlayerSystem().GetAllPlayers());
+        SetOwner(planet, ownerIndex);
+        planet.GetIOrbitBody()->GetPlayerInfo(0)->RefreshOwner();
+        return planet;
+    }
+
+    /// The slowest speed of the members, each found afresh.
+    static float FindSlowest(const EntityList& ships)
+    {
+        float slowest = std::numeric_limits<float>::max();
+        for (Entity* ship : ships)
+            slowest = std::min(slowest, ship->GetIShipPhysics()->GetMaxSpeedLinear());
+        return slowest;
+    }
+};
+
+TEST_F(FormationSpeedTest, TheSlowestSpeedIsFoundAgainAfterEachChangeOfAMembersSpeedWithinOneTick)
+{
+    AddPlayers();
+    Entity& unowned = CreatePlanet(-1);
+    Entity& enemys = CreatePlanet(1);
+    Entity& lagging = CreateShip(frigateName, 0, {});
+    Entity& leading = CreateShip(frigateName, 0, {});
+    for (Entity* ship : {&lagging, &leading})
+        unowned.GetIParent()->AddChild(*ship);
+    EntityList ships;
+    ships.PushBack(&leading);
+    ships.PushBack(&lagging);
+    IFormation& formation = *CreateFormation(ships, &leading)->GetIFormation();
+    PlayerOrbitBodyInfo& seen = *enemys.GetIOrbitBody()->GetPlayerInfo(0);
+    IBuffContainer& buffs = *leading.GetIBuffContainer();
+
+    // Each change, none of which advances the clock, sets a new slowest speed that the formation must find, whatever
+    // it kept after what prepared the change. A member in a safe area is faster than one outside.
+    struct Change
+    {
+        const char* name;
+        std::function<void()> prepare;
+        std::function<void()> make;
+    };
+    const auto nothing = [] {};
+    const Change changes[] = {
+        {"a member reaches an enemy's planet", nothing, [&] { MoveToParent(lagging, enemys); }},
+        {"the planet loses its owner", nothing, [&] { SetOwner(enemys, -1); }},
+        {"the planet is the enemy's again", nothing, [&] { SetOwner(enemys, 1); }},
+        {"the player sees that the planet is its own now",
+         [&] {
+             SetOwner(enemys, 0);
+             seen.lastDetectedPlayerOwnerIndex = 1;
+         },
+         [&] { seen.RefreshOwner(); }},
+        {"the player sees an armed enemy there",
+         [&] { enemys.GetIParent()->AddChild(CreateShip(capitalShipName, 1, {})); }, [&] { seen.Refresh(); }},
+        {"the slow member leaves", nothing,
+         [&] {
+             formation.RemoveShip(lagging, true);
+             ships.Remove(&lagging);
+         }},
+        {"the other speeds up",
+         [&] {
+             buffs.ApplyBuff(EntityDefName(u"TestBuffSpeed"), &leading, nullptr, &leading, nullptr, 0, 0.0f, 0.0f);
+             buffs.ActivateNewBuffs();
+         },
+         [&] { buffs.UpdateBuffs(0.0f); }},
+    };
+    for (const Change& change : changes)
+    {
+        change.prepare();
+        ASSERT_EQ(formation.GetSlowestMaxSpeed(), FindSlowest(ships)) << change.name;
+        const float before = FindSlowest(ships);
+        change.make();
+        ASSERT_NE(FindSlowest(ships), before) << change.name;
+        EXPECT_EQ(formation.GetSlowestMaxSpeed(), FindSlowest(ships)) << change.name;
     }
 }
 
