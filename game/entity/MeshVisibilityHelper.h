@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <bit>
+#include <cstdint>
 
 namespace Velk
 {
@@ -19,10 +21,10 @@ public:
     struct CachedInfo
     {
         float distanceRatio = 0.0f; ///< The distance over the limit, as last updated.
+        int keptFrame = -1;         ///< The camera's frame in which `isShown` was weighed.
+        float keptDistance = 0.0f;  ///< The distance at which it was, compared by its bits.
         bool isVisible = false;
-        int keptFrame = -1;        ///< The camera's frame in which `isShown` was weighed.
-        float keptDistance = 0.0f; ///< The distance at which it was.
-        bool isShown = false;      ///< Whether the mesh is drawn, all the entity's rules weighed.
+        bool isShown = false; ///< Whether the mesh is drawn, all the entity's rules weighed.
     };
 
     /// The mesh becomes visible below the limit less the margin and hidden beyond the limit plus it. A limit of 0 or
@@ -36,7 +38,8 @@ public:
     bool WeighOncePerFrame(int cameraIndex, int frame, float distance, Weigh weigh)
     {
         CachedInfo& info = infos[cameraIndex];
-        if (info.keptFrame != frame || info.keptDistance != distance)
+        if (info.keptFrame != frame ||
+            std::bit_cast<std::uint32_t>(info.keptDistance) != std::bit_cast<std::uint32_t>(distance))
         {
             info.isShown = weigh();
             info.keptFrame = frame;
