@@ -1420,6 +1420,9 @@ TEST_F(GameProgram, DataThatTheGameCannotUseIsRefusedWithItsFileLineAndLabel)
          "the game cannot take; it must be from 0 to 10."},
         {bomber, "maxHullPoints 80.000000", "maxHullPoints 0",
          "FighterPhaseBomber.entity', line 71, label 'maxHullPoints': maxHullPoints is 0, which"},
+        {frigate, "basePrice\n\tcredits 330.000000", "basePrice\n\tcredits -1e30",
+         "FrigatePhaseLongRange.entity', line 16, label 'credits': credits is -1e+30, which the game cannot take; it "
+         "must be from 0 to 4294967296."},
     };
     for (const Case& test : cases)
     {

@@ -78,7 +78,7 @@ void Market::ResourceState::Describe(Fields& fields)
     fields("timeOfLerpStart", timeOfLerpStart, GameClock::timeBounds);
     fields("shiftAtLerpEnd", shiftAtLerpEnd, proportion);
     fields("timeOfLerpEnd", timeOfLerpEnd, GameClock::timeBounds);
-    fields("netChange", netChange);
+    fields("netChange", netChange, resourceStock);
     fields("totalAvailable", totalAvailable);
     fields("stateStartTime", stateStartTime, GameClock::timeBounds);
     fields("stateEndTime", stateEndTime, GameClock::timeBounds);

@@ -13,7 +13,7 @@ namespace Velk
 
 void PlayerMarketBucket::ResourceBucket::Describe(Fields& fields)
 {
-    fields("pricePerc", pricePerc);
+    fields("pricePerc", pricePerc, proportion);
     fields("amount", amount, resourceAmount);
 }
 

@@ -9,9 +9,9 @@ namespace Velk
 
 void Price::Describe(Fields& fields)
 {
-    fields.BoundedInState("credits", credits, resourceAmount);
-    fields.BoundedInState("metal", metal, resourceAmount);
-    fields.BoundedInState("crystal", crystal, resourceAmount);
+    fields("credits", credits, resourceAmount);
+    fields("metal", metal, resourceAmount);
+    fields("crystal", crystal, resourceAmount);
 }
 
 float Price::GetAmount(ResourceType resource) const

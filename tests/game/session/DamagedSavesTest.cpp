@@ -576,6 +576,12 @@ TEST_F(DamagedSavesTest, AnEditedValueIsRefusedWhereThePlayCannotHoldItAndPlaysW
         {"the level of a planet's artifact, beyond the stages of its path", "\tartifactLevel ",
          "\tartifactLevel 2147483647",
          "artifactLevel is 2147483647, which the game cannot take; it must be from -1 to 9"},
+        {"the market's units bought less sold, 1e30, which starts a boom at once", "netChange ",
+         "netChange 1e30 Bits=1900671690",
+         "netChange is 1e+30, which the game cannot take; it must be from -4294967296 to 4294967296"},
+        {"the asking price of a player's metal at the market, below the sell price", "\t\t\tpricePerc ",
+         "\t\t\tpricePerc -5.00 Bits=-1063256064",
+         "pricePerc is -5, which the game cannot take; it must be from 0 to 1"},
     };
     std::vector<Case> allCases(std::begin(cases), std::end(cases));
     // Counts kept beside what they count, or of what the player last saw, that no list reads: none is below none.
@@ -606,6 +612,44 @@ TEST_F(DamagedSavesTest, AnEditedValueIsRefusedWhereThePlayCannotHoldItAndPlaysW
         EXPECT_FALSE(game->StartGame({.savedGameKind = SavedGameKind::SaveSinglePlayer, .savedGameName = u"Damaged"}));
         EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(HasSubstr(" is refused"), HasSubstr(test.report))));
         EXPECT_FALSE(game->IsGameRunning());
+        game->EndGame(false);
+    }
+}
+
+// A recording starts from a state of the game as a save holds it, and its load holds that state to the rules of a
+// save's: a clock that no game reaches or a market that no trade makes is refused before the playback runs, where the
+// playback once ran on it to the end.
+TEST_F(DamagedSavesTest, TheFirstStateOfARecordingIsHeldToTheRulesOfASave)
+{
+    Settings::Get().SetInt(SettingKey::RecordedGameFileFormat, 0);
+    PlayAndKeep();
+    std::string whole = ReadWholeFile(GetPath(SavedGameKind::RecordSinglePlayer, u"Played"));
+    whole.resize(whole.size() - FileDigest::trailerSize);
+    whole = WithValue(whole, 0, "\ncheckSum ", "0");
+    ASSERT_TRUE(LoadDamaged(SavedGameKind::RecordSinglePlayer, whole)) << "the unsealed recording itself";
+    struct Case
+    {
+        const char* line;
+        const char* value;
+        const char* report;
+    };
+    const Case cases[] = {
+        {"\ngameSeconds ", "nan Bits=9221120237041090560", "gameSeconds is nan, which the game cannot take"},
+        {"\ngameSeconds ", "1e30 Bits=5055640609639927018",
+         "gameSeconds is 1e+30, which the game cannot take; it must be from 0 to 0.00999999977648258"},
+        {"\tnetChange ", "1e30 Bits=1900671690", "netChange is 1e+30, which the game cannot take"},
+        {"\tpricePerc ", "1e30 Bits=1900671690", "pricePerc is 1e+30, which the game cannot take"},
+    };
+    for (const Case& test : cases)
+    {
+        SCOPED_TRACE(test.line + std::string(test.value));
+        const std::string edited = WithValue(whole, 0, test.line, test.value);
+        ASSERT_NE(edited, whole);
+        WriteWholeFile(GetPath(SavedGameKind::RecordSinglePlayer, u"Damaged"), edited);
+        EXPECT_FALSE(
+            game->StartGame({.savedGameKind = SavedGameKind::RecordSinglePlayer, .savedGameName = u"Damaged"}));
+        EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(HasSubstr(" is refused"), HasSubstr(test.report))));
+        EXPECT_FALSE(GameModeSystem::Get().IsPlayback());
         game->EndGame(false);
     }
 }
