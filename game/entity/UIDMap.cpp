@@ -58,6 +58,15 @@ void UIDMap::AddFixupInfo(FixupInfo fixup, Label label)
     fixups.PushBack(fixup);
 }
 
+DynamicVector<UIDMap::IdentifiedPlace> UIDMap::GetPlacesFrom(int fixupIndex) const
+{
+    DynamicVector<IdentifiedPlace> places;
+    places.Reserve(fixups.GetCount() - fixupIndex);
+    for (int index = fixupIndex; index < fixups.GetCount(); ++index)
+        places.PushBack({fixups[index].id, fixups[index].place});
+    return places;
+}
+
 int UIDMap::CountDoubleRegistrations() const
 {
     int doubleCount = 0;

@@ -56,6 +56,13 @@ public:
         std::int64_t offset = -1;
     };
 
+    /// Where a reference to the identifier was read.
+    struct IdentifiedPlace
+    {
+        int id = -1;
+        ReadPlace place;
+    };
+
     /// Places a report made after the read where what it is about was read; the place of nothing, nowhere.
     class PlaceOfReport final : public ReportScope
     {
@@ -122,6 +129,10 @@ public:
 
     /// The references queued since the last resolution.
     int GetFixupCount() const { return fixups.GetCount(); }
+
+    /// Where each reference queued from the one of the index on was read, in the order read, for a report after the
+    /// read that is about one of them.
+    DynamicVector<IdentifiedPlace> GetPlacesFrom(int fixupIndex) const;
 
 private:
     void AddFixupInfo(FixupInfo fixup, Label label);

@@ -26,6 +26,7 @@
 #include "game/units/combat/IDamage.h"
 
 #include <algorithm>
+#include <cstddef>
 
 namespace Velk
 {
@@ -96,6 +97,17 @@ constexpr EntityKind ownedExtractor =
 constexpr EntityKind ownedTradePort = OwnedKind("trade port", &IsModuleOfRole<PlanetModuleRoleType::TradePort>);
 constexpr EntityKind ownedRefinery = OwnedKind("refinery", &IsModuleOfRole<PlanetModuleRoleType::Refinery>);
 
+/// Where the element that names the identifier was read, of those that name it the one after so many; nowhere for
+/// none.
+UIDMap::ReadPlace FindPlaceOfElement(const DynamicVector<UIDMap::IdentifiedPlace>& places, int id,
+                                     std::ptrdiff_t namedBefore)
+{
+    for (const UIDMap::IdentifiedPlace& element : places)
+        if (element.id == id && namedBefore-- == 0)
+            return element.place;
+    return {};
+}
+
 } // namespace
 
 PlayerEntities::~PlayerEntities()
@@ -112,14 +124,17 @@ void PlayerEntities::Describe(Fields& fields)
     fields("homePlanet", ArchivableEntityPtr(homePlanet, EntityKinds::planet));
     fields("ownedFleets", ArchivableEntityPtrList(ownedFleets, ownedFleet));
     fields("ownedPlanets", ArchivableEntityPtrList(ownedPlanets, ownedPlanet));
-    const auto describePlanetsOfKind = [&](Label label, EntityList& planets, UIDMap::ReadPlace& place) {
+    const auto describePlanetsOfKind = [&](Label label, EntityList& planets,
+                                           DynamicVector<UIDMap::IdentifiedPlace>& places) {
+        const UIDMap* load = fields.IsReading() ? UIDMap::Find() : nullptr;
+        const int firstElement = load ? load->GetFixupCount() : 0;
         fields(label, ArchivableEntityPtrList(planets, EntityKinds::planet));
-        const ReportDetails details = ReportScope::GetDetails();
-        place = {details.line, details.offset};
+        if (load)
+            places = load->GetPlacesFrom(firstElement);
     };
-    describePlanetsOfKind("ownedResourceExtractorPlanets", ownedResourceExtractorPlanets, extractorPlanetsPlace);
-    describePlanetsOfKind("ownedTradePortPlanets", ownedTradePortPlanets, tradePortPlanetsPlace);
-    describePlanetsOfKind("ownedRefineryPlanets", ownedRefineryPlanets, refineryPlanetsPlace);
+    describePlanetsOfKind("ownedResourceExtractorPlanets", ownedResourceExtractorPlanets, extractorPlanetsPlaces);
+    describePlanetsOfKind("ownedTradePortPlanets", ownedTradePortPlanets, tradePortPlanetsPlaces);
+    describePlanetsOfKind("ownedRefineryPlanets", ownedRefineryPlanets, refineryPlanetsPlaces);
     fields("ownedFrigates", ArchivableEntityPtrList(ownedFrigates, ownedFrigate));
     fields("ownedCapitalShips", ArchivableEntityPtrList(ownedCapitalShips, ownedCapitalShip));
     fields("ownedPlanetModules", ArchivableEntityPtrList(ownedPlanetModules, ownedModule));
@@ -287,25 +302,27 @@ bool PlayerEntities::ListsOnlyThePlanetsOfItsModules() const
         const char* moduleName;
         const EntityList& planets;
         const EntityList& modules;
-        UIDMap::ReadPlace place;
+        const DynamicVector<UIDMap::IdentifiedPlace>& places;
     };
     const KindLists kinds[] = {
         {"ownedResourceExtractorPlanets", "resource extractor", ownedResourceExtractorPlanets, ownedResourceExtractors,
-         extractorPlanetsPlace},
-        {"ownedTradePortPlanets", "trade port", ownedTradePortPlanets, ownedTradePorts, tradePortPlanetsPlace},
-        {"ownedRefineryPlanets", "refinery", ownedRefineryPlanets, ownedRefineries, refineryPlanetsPlace},
+         extractorPlanetsPlaces},
+        {"ownedTradePortPlanets", "trade port", ownedTradePortPlanets, ownedTradePorts, tradePortPlanetsPlaces},
+        {"ownedRefineryPlanets", "refinery", ownedRefineryPlanets, ownedRefineries, refineryPlanetsPlaces},
     };
     for (const KindLists& kind : kinds)
         for (auto planet = kind.planets.begin(); planet != kind.planets.end(); ++planet)
         {
-            const bool isListedBefore = std::find(kind.planets.begin(), planet, *planet) != planet;
+            const auto timesListedBefore = std::count(kind.planets.begin(), planet, *planet);
             const bool holdsAModule = std::any_of(kind.modules.begin(), kind.modules.end(),
                                                   [&](Entity* module) { return GetModulePlanet(*module) == *planet; });
-            if (isListedBefore || !holdsAModule)
+            if (timesListedBefore > 0 || !holdsAModule)
             {
-                const UIDMap::PlaceOfReport place(kind.place);
-                ReportError(isListedBefore ? "Entity Ref %d of \"%s\" names a planet that is listed twice\n"
-                                           : "Entity Ref %d of \"%s\" names a planet where its player owns no %s\n",
+                const UIDMap::PlaceOfReport place(
+                    FindPlaceOfElement(kind.places, (*planet)->GetID(), timesListedBefore));
+                ReportError(timesListedBefore > 0
+                                ? "Entity Ref %d of \"%s\" names a planet that is listed twice\n"
+                                : "Entity Ref %d of \"%s\" names a planet where its player owns no %s\n",
                             (*planet)->GetID(), kind.label, kind.moduleName);
                 return false;
             }

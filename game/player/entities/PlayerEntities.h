@@ -144,10 +144,10 @@ private:
     EntityList ownedRefineries;
     int maxOwnedPlanetsCount = 0;
 
-    /// Where the last read of each list of planets by module kind was made, which its report after the read names.
-    UIDMap::ReadPlace extractorPlanetsPlace;
-    UIDMap::ReadPlace tradePortPlanetsPlace;
-    UIDMap::ReadPlace refineryPlanetsPlace;
+    /// Where each element of the lists of planets by module kind was read, which a report after the read names.
+    DynamicVector<UIDMap::IdentifiedPlace> extractorPlanetsPlaces;
+    DynamicVector<UIDMap::IdentifiedPlace> tradePortPlanetsPlaces;
+    DynamicVector<UIDMap::IdentifiedPlace> refineryPlanetsPlaces;
 };
 
 } // namespace Velk
