@@ -16,6 +16,12 @@ constexpr std::int64_t modulus = 2147483647;
 constexpr int warmUpSteps = 8;
 constexpr int outputBitsPerEntry = 26; // Of the 31, the top five pick one of the table's 32 entries.
 
+/// A state of 0 is one that the generator never leaves: every step gives 0 again, and so does every draw.
+constexpr ValueBounds movingStates = {.least = 1.0, .most = double(modulus - 1)};
+
+/// Where a seed that would leave the generator at 0 starts it instead: as the seed -1 does.
+constexpr int stateInPlaceOfNone = int(modulus - 1);
+
 constexpr float outputToUnit = 0x1p-31f;
 constexpr float largestDraw = 1.0f - 0x1p-23f;
 
@@ -36,7 +42,7 @@ float BoxMuller(float angleDraw, float radiusDraw)
 
 void RandomStream::Describe(Fields& fields)
 {
-    fields("Seed", seed);
+    fields.BoundedInState("Seed", seed, movingStates);
     fields("IY", lastOutput);
     fields.Indexed("IV%d", table);
 
@@ -52,6 +58,8 @@ void RandomStream::Describe(Fields& fields)
 void RandomStream::SetSeed(int value)
 {
     seed = GetResidue(value);
+    if (seed == 0)
+        seed = stateInPlaceOfNone;
     for (int step = 0; step < warmUpSteps; ++step)
         Step();
     for (int index = tableSize - 1; index >= 0; --index)

@@ -22,7 +22,7 @@ public:
 
     bool operator==(const RandomStream&) const = default;
 
-    /// A multiple of 2^31 - 1, such as 0, makes a stream of zeros.
+    /// A multiple of 2^31 - 1, such as 0, would hold the generator at 0 for good: it starts the stream of -1.
     void SetSeed(int value);
 
     /// The generator's state, which changes with every draw: peers whose streams agree on it have drawn alike.

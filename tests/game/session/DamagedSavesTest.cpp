@@ -585,6 +585,8 @@ TEST_F(DamagedSavesTest, AnEditedValueIsRefusedWhereThePlayCannotHoldItAndPlaysW
         {"the asking price of a player's metal at the market, below the sell price", "\t\t\tpricePerc ",
          "\t\t\tpricePerc -5.00 Bits=-1063256064",
          "pricePerc is -5, which the game cannot take; it must be from 0 to 1"},
+        {"the random generator's state, which no draw leaves", "randomStream\n\tSeed ", "\tSeed 0",
+         "Seed is 0, which the game cannot take; it must be from 1 to 2147483646"},
     };
     std::vector<Case> allCases(std::begin(cases), std::end(cases));
     // Counts kept beside what they count, or of what the player last saw, that no list reads: none is below none.
@@ -620,8 +622,8 @@ TEST_F(DamagedSavesTest, AnEditedValueIsRefusedWhereThePlayCannotHoldItAndPlaysW
 }
 
 // A recording starts from a state of the game as a save holds it, and its load holds that state to the rules of a
-// save's: a clock that no game reaches or a market that no trade makes is refused before the playback runs, where the
-// playback once ran on it to the end.
+// save's: a clock that no game reaches, a market that no trade makes or a generator that no draw moves is refused
+// before the playback runs, where the playback once ran on it to the end.
 TEST_F(DamagedSavesTest, TheFirstStateOfARecordingIsHeldToTheRulesOfASave)
 {
     Settings::Get().SetInt(SettingKey::RecordedGameFileFormat, 0);
@@ -642,6 +644,7 @@ TEST_F(DamagedSavesTest, TheFirstStateOfARecordingIsHeldToTheRulesOfASave)
          "gameSeconds is 1e+30, which the game cannot take; it must be from 0 to 0.00999999977648258"},
         {"\tnetChange ", "1e30 Bits=1900671690", "netChange is 1e+30, which the game cannot take"},
         {"\tpricePerc ", "1e30 Bits=1900671690", "pricePerc is 1e+30, which the game cannot take"},
+        {"randomStream\n\tSeed ", "0", "Seed is 0, which the game cannot take"},
     };
     for (const Case& test : cases)
     {

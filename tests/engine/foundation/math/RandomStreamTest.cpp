@@ -28,7 +28,19 @@ TEST(RandomStreamTest, SeedsAreTakenModuloTheGenerator)
 {
     EXPECT_EQ(RandomStream(5 - maxInt), RandomStream(5));
     EXPECT_EQ(RandomStream(minInt), RandomStream(maxInt - 1));
-    EXPECT_EQ(RandomStream(maxInt).GetFloat(), 0.0f);
+}
+
+// A multiple of the modulus would hold the generator at 0 for good, and every draw of the game with it: a galaxy of
+// planets in rows. Such a seed starts where -1 does, and its stream moves.
+TEST(RandomStreamTest, ASeedThatWouldHoldTheGeneratorAtNoneStartsAStreamThatMoves)
+{
+    for (const int stuck : {0, maxInt, -maxInt})
+        EXPECT_EQ(RandomStream(stuck), RandomStream(-1)) << stuck;
+    RandomStream stream(0);
+    EXPECT_NE(stream.GetState(), 0);
+    const float first = stream.GetFloat();
+    EXPECT_NE(first, 0.0f);
+    EXPECT_NE(stream.GetFloat(), first);
 }
 
 TEST(RandomStreamTest, OperationsUseTheirDrawsInAFixedOrder)
