@@ -124,7 +124,7 @@ std::optional<std::string_view> TextFileArchive::ReadLabel(Label label)
 
 void TextFileArchive::NoteLabelFound(Label label)
 {
-    endedList.reset();
+    endedLists.clear();
     if (openLists.empty() || !openLists.back().isItemAwaited)
         return;
     CountedList& list = openLists.back();
@@ -216,6 +216,7 @@ void TextFileArchive::OnListCounted(Label countLabel, int count, bool isReported
     openLists.push_back({.countLabel = std::string(countLabel),
                          .count = count,
                          .countLine = GetEditorLineNumber(),
+                         .countDepth = line.size() - SkipWhiteSpace(line).size(),
                          .isReported = isReported});
 }
 
@@ -231,7 +232,7 @@ void TextFileArchive::OnListEnded()
 {
     if (openLists.empty())
         return;
-    endedList = std::move(openLists.back());
+    endedLists.push_back(std::move(openLists.back()));
     openLists.pop_back();
 }
 
@@ -247,16 +248,22 @@ bool TextFileArchive::BlameCountForLine()
         return false;
     const std::string_view lineText = SkipWhiteSpace(line);
     const std::string_view lineLabel = lineText.substr(0, std::min(lineText.find_first_of(" \t\r\n"), lineText.size()));
-    if (!openLists.empty() && openLists.back().isItemAwaited)
+    const std::size_t lineDepth = line.size() - lineText.size();
+    // An item that a list did not count begins with its items' label, or, of a list that read none, stands no less
+    // deep than its count: a line less deep is a field of what holds the list.
+    const auto ended = std::ranges::find_if(endedLists, [&](const CountedList& list) {
+        return list.itemLabel.empty() ? lineDepth >= list.countDepth : list.itemLabel == lineLabel;
+    });
+    if (ended != endedLists.end())
+    {
+        ReportCount(*ended, Format("%s is %d, but more items follow it, from %s", ended->countLabel, ended->count,
+                                   QuoteLine()));
+    }
+    else if (!openLists.empty() && openLists.back().isItemAwaited)
     {
         const CountedList& list = openLists.back();
         ReportCount(list, Format("%s is %d, but only %d of its items follow it, before %s", list.countLabel, list.count,
                                  list.itemsBegun - 1, QuoteLine()));
-    }
-    else if (endedList && (endedList->itemLabel.empty() || endedList->itemLabel == lineLabel))
-    {
-        ReportCount(*endedList, Format("%s is %d, but more items follow it, from %s", endedList->countLabel,
-                                       endedList->count, QuoteLine()));
     }
     else
         return false;

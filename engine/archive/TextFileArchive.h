@@ -3,6 +3,7 @@
 #include "engine/archive/ArchiveType.h"
 #include "engine/archive/FileArchive.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -69,7 +70,8 @@ private:
     {
         std::string countLabel;
         int count = 0;
-        int countLine = 0; ///< As an editor counts.
+        int countLine = 0;          ///< As an editor counts.
+        std::size_t countDepth = 0; ///< The white space before the count, which stands before its items as well.
         int itemsBegun = 0;
         bool isItemAwaited = false; ///< An item has begun, and no read has found a label of it yet.
         bool isReported = false;    ///< Its count was reported as one that no list can have.
@@ -122,7 +124,7 @@ private:
     int misreadLineNumber = 0;  ///< The latest line that held a value not kept as it was written.
 
     std::vector<CountedList> openLists;      ///< The innermost last.
-    std::optional<CountedList> endedList;    ///< The latest to end, until a read finds the label that follows it.
+    std::vector<CountedList> endedLists;     ///< Those ended since a read last found its label, the innermost first.
     const CountedList* blamedList = nullptr; ///< The place of the report being made, while it is about a count.
     bool hasBlamedCount = false;             ///< What later reads miss follows from a count that was reported.
 };

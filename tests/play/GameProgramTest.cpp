@@ -1423,6 +1423,10 @@ TEST_F(GameProgram, DataThatTheGameCannotUseIsRefusedWithItsFileLineAndLabel)
         {frigate, "basePrice\n\tcredits 330.000000", "basePrice\n\tcredits -1e30",
          "FrigatePhaseLongRange.entity', line 16, label 'credits': credits is -1e+30, which the game cannot take; it "
          "must be from 0 to 4294967296."},
+        {constants, "\t\t\t\t\tmaxCount 2\n\t\t\t\trandomShipCount 2",
+         "\t\t\t\t\tmaxCount 2\n\t\t\t\trandomShipCount 0",
+         "Gameplay.constants', line 256, label 'randomShipCount': randomShipCount is 0, but more items follow it, "
+         "from line 257: randomShip."},
     };
     for (const Case& test : cases)
     {

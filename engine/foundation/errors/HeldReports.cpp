@@ -23,6 +23,7 @@ void HeldReports::HandleError(StringView message)
     first = message;
     const ReportDetails details = ReportScope::GetDetails();
     firstLabel = Format("%s", details.label);
+    firstLine = details.line;
     if (details.line > 0)
         firstPlace = Format("line %d", details.line);
     else if (details.offset >= 0)

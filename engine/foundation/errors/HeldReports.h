@@ -28,6 +28,9 @@ public:
     /// gave no place.
     StringView GetFirstPlace() const { return firstPlace; }
 
+    /// The line of that place in a text file, as an editor counts; 0 for none.
+    int GetFirstLine() const { return firstLine; }
+
     /// The field that was being read from a text file when the first report was made; empty for none.
     StringView GetFirstLabel() const { return firstLabel; }
 
@@ -41,6 +44,7 @@ private:
     int count = 0;
     DynamicString first;
     DynamicString firstPlace;
+    int firstLine = 0;
     DynamicString firstLabel;
     DynamicString firstWithSource;
 };

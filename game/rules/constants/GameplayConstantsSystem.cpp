@@ -1,9 +1,15 @@
 #include "game/rules/constants/GameplayConstantsSystem.h"
 
 #include "engine/archive/FileArchiveSystem.h"
+#include "engine/foundation/errors/Errors.h"
+#include "engine/foundation/errors/HeldReports.h"
+#include "engine/foundation/errors/ReportScope.h"
 #include "engine/foundation/math/Scalar.h"
 #include "engine/foundation/records/Fields.h"
+#include "engine/foundation/text/Utf.h"
 #include "engine/services/Directories.h"
+
+#include <string>
 
 namespace Velk
 {
@@ -42,19 +48,67 @@ void GameplayConstantsSystem::Describe(Fields& fields)
     fields("playerTradeNetworkDef", playerTradeNetworkDef);
 }
 
+namespace
+{
+
+/// Places a report at a line and a field of a file.
+class PlaceInFile final : public ReportScope
+{
+public:
+    PlaceInFile(StringView file, int line, StringView label) : file(file), line(line), label(ToUtf8(label)) {}
+
+private:
+    void AddDetails(ReportDetails& details) const override
+    {
+        details.file = file;
+        details.line = line;
+        details.label = label;
+    }
+
+    StringView file;
+    int line = 0;
+    std::string label;
+};
+
+ArchiveResult ReadGameplayConstants(const FilePath& path)
+{
+    return LoadFields(path, [&](Fields& fields) {
+        fields.GetArchive().SetCountsChecked(true);
+        fields("GameplayConstants", GameplayConstantsSystem::Get());
+    });
+}
+
+} // namespace
+
+/// A file cut short is told of in one line, where the first read that it cut stands, rather than in the cascade of
+/// what each read after its end missed; one that reads to its end is read again, for each of its reports to be made
+/// where it stands in the file.
 void LoadGameplayConstants()
 {
     const auto path = FindDataFile(Directory::GameInfo, u"Gameplay.constants");
     if (!path)
         return;
 
-    GameplayConstantsSystem& constants = GameplayConstantsSystem::Get();
-    const ArchiveResult result = LoadFields(*path, [&](Fields& fields) {
-        fields.GetArchive().SetCountsChecked(true);
-        fields("GameplayConstants", constants);
-    });
+    ArchiveResult result;
+    int reportCount = 0;
+    int firstLine = 0;
+    DynamicString firstLabel;
+    {
+        const HeldReports reports;
+        result = ReadGameplayConstants(*path);
+        reportCount = reports.GetCount();
+        firstLine = reports.GetFirstLine();
+        firstLabel = reports.GetFirstLabel();
+    }
+    if (!result.earlyEnd.IsEmpty())
+    {
+        const PlaceInFile place(*path, firstLine, firstLabel);
+        return ReportError("%s does not read whole, as it ends early, at %s.\n", *path, result.earlyEnd);
+    }
+    if (reportCount > 0)
+        result = ReadGameplayConstants(*path);
     if (result.wasOpened)
-        constants.fileCheckSum = result.checkSum;
+        GameplayConstantsSystem::Get().fileCheckSum = result.checkSum;
 }
 
 } // namespace Velk

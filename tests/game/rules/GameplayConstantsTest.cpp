@@ -13,8 +13,10 @@ namespace Velk
 namespace
 {
 
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Not;
 
 class GameplayConstantsTest : public EngineTest
 {
@@ -174,6 +176,12 @@ TEST_F(GameplayConstantsTest, ACountThatItsListCannotHaveIsOneReportWhereTheCoun
          "requiredShipCount is -1, which the game cannot take; it must be from 0 to 2."},
         {"\t\t\trequiredShipCount 1\n\t\t\trequiredShip", "\t\t\trequiredShipCount 0\n\t\t\trequiredShip", "line 308",
          "requiredShipCount", "requiredShipCount is 0, but more items follow it, from line 309: requiredShip."},
+        // Of the last list of an item of a list: the surplus item comes where the next item of the outer list, or
+        // the field after it, was awaited.
+        {"\t\t\t\t\tmaxCount 1\n\t\t\t\trandomShipCount 2", "\t\t\t\t\tmaxCount 1\n\t\t\t\trandomShipCount 0",
+         "line 237", "randomShipCount", "randomShipCount is 0, but more items follow it, from line 238: randomShip."},
+        {"\t\t\t\t\tmaxCount 2\n\t\t\t\trandomShipCount 2", "\t\t\t\t\tmaxCount 2\n\t\t\t\trandomShipCount 1",
+         "line 256", "randomShipCount", "randomShipCount is 1, but more items follow it, from line 260: randomShip."},
     };
     const std::string whole = ReadWholeFile(path);
     for (const Case& test : cases)
@@ -187,6 +195,39 @@ TEST_F(GameplayConstantsTest, ACountThatItsListCannotHaveIsOneReportWhereTheCoun
         EXPECT_EQ(ToUtf8(reports.GetFirstPlace()), test.place);
         EXPECT_EQ(ToUtf8(reports.GetFirstLabel()), test.label);
         EXPECT_EQ(ToUtf8(reports.GetFirst()), test.report);
+    }
+}
+
+// A file cut short is one report, where the first read that the cut left without its line stands, rather than one for
+// each read after it; so is one cut inside a value.
+TEST_F(GameplayConstantsTest, AFileCutShortIsOneReportWhereTheFirstFieldItLacksStands)
+{
+    const std::string whole = ReadWholeFile(path);
+    std::size_t hundredLines = 0;
+    for (int line = 0; line < 100; ++line)
+        hundredLines = whole.find('\n', hundredLines) + 1;
+    const std::size_t valueAt = whole.find("DamagePercentBonus:ANTIVERYLIGHT:VeryHeavy ");
+    ASSERT_NE(valueAt, std::string::npos);
+    struct Case
+    {
+        std::size_t length;
+        const char* place;
+        const char* label;
+    };
+    for (const Case& test : {Case{hundredLines, "line 101", "LevelUpEffectSoundID"},
+                             Case{valueAt + 45, "line 150", "DamagePercentBonus:ANTIVERYLIGHT:VeryHeavy"}})
+    {
+        SCOPED_TRACE(test.length);
+        WriteWholeFile(path, whole.substr(0, test.length));
+
+        const HeldReports reports;
+        LoadGameplayConstants();
+        EXPECT_EQ(reports.GetCount(), 1);
+        EXPECT_EQ(ToUtf8(reports.GetFirstPlace()), test.place);
+        EXPECT_EQ(ToUtf8(reports.GetFirstLabel()), test.label);
+        EXPECT_THAT(ToUtf8(reports.GetFirst()),
+                    AllOf(HasSubstr("Gameplay.constants does not read whole, as it ends early, at line "),
+                          Not(HasSubstr("\n"))));
     }
 }
 
