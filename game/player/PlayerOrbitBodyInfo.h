@@ -6,6 +6,7 @@
 #include "game/galaxy/OrbitBodyPathCacheItems.h"
 #include "game/player/EntityGroup.h"
 #include "game/player/FleetInfo.h"
+#include "game/units/movement/ShipLimitsStamp.h"
 
 #include <cstdint>
 #include <span>
@@ -84,6 +85,16 @@ struct PlayerOrbitBodyInfo : Record
     EntityGroup lastDetectedEntityGroup; ///< For the local player's interface.
     int starShipCount = 0;               ///< Of a star: the player's capital ships and frigates at its planets.
     OrbitBodyPathCache pathCache;        ///< The player's path searches from this body in the current tick; not saved.
+
+    /// Whether the body is a safe area for the player's ships, as last found, with the stamp of the ships' limits that
+    /// it was found at; not saved.
+    struct KeptSafeArea
+    {
+        ShipLimitsStamp stamp;
+        bool isSafe = false;
+        bool isKept = false;
+    };
+    KeptSafeArea keptSafeArea;
 
 private:
     int GetPlayerIndex() const;

@@ -314,7 +314,7 @@ bool IFormation::IsReadyToJump(Entity& ship) const
 
 float IFormation::GetSlowestMaxSpeed() const
 {
-    const std::optional<IShipPhysics::LimitsStamp> stamp = IShipPhysics::GetLimitsStamp(owner);
+    const std::optional<ShipLimitsStamp> stamp = IShipPhysics::GetLimitsStamp(owner);
     const std::uint64_t ancestryChanges = SumAncestryChanges();
     if (stamp && slowest.isKept && slowest.stamp == *stamp && slowest.ancestryChanges == ancestryChanges)
         return slowest.speed;

@@ -4,7 +4,7 @@
 #include "engine/foundation/math/Vector3.h"
 #include "game/entity/EntityInterface.h"
 #include "game/entity/EntityList.h"
-#include "game/units/movement/IShipPhysics.h"
+#include "game/units/movement/ShipLimitsStamp.h"
 
 #include <cstdint>
 
@@ -73,7 +73,7 @@ private:
     /// The slowest speed as last found, with what it was found from.
     struct KeptSlowest
     {
-        IShipPhysics::LimitsStamp stamp;
+        ShipLimitsStamp stamp;
         std::uint64_t ancestryChanges = 0; ///< The members' sum: each only grows.
         float speed = 0.0f;
         bool isKept = false;

@@ -369,11 +369,9 @@ int SafeAreaPlayerIndexOf(Entity& ship)
 }
 
 /// The body is at peace with the player and holds no enemy strength that the player knows of.
-bool IsSafeAreaOf(Entity& body, int playerIndex, const Galaxy& galaxy)
+bool FindSafeArea(Entity& body, const PlayerOrbitBodyInfo& info, int playerIndex, const Galaxy& galaxy)
 {
-    const IOrbitBody* orbitBody = body.GetIOrbitBody();
-    const PlayerOrbitBodyInfo* info = orbitBody ? orbitBody->GetPlayerInfo(playerIndex) : nullptr;
-    if (!info || info->lastDetectedFleetInfoOfEnemyEntities.HasAnyDps())
+    if (info.lastDetectedFleetInfoOfEnemyEntities.HasAnyDps())
         return false;
     // A body's owner as the ship's player last saw it.
     const IPlayerOwned* bodyOwned = body.GetIPlayerOwned();
@@ -381,18 +379,35 @@ bool IsSafeAreaOf(Entity& body, int playerIndex, const Galaxy& galaxy)
            galaxy.GetPlayerSystem().FindPlayer(playerIndex)->GetIPlayer()->GetAlliance().IsAtPeaceWithEntity(&body);
 }
 
+/// The same, kept with the player's record of the body while the limits' stamp stays.
+bool IsSafeAreaOf(Entity& body, int playerIndex, const Galaxy& galaxy)
+{
+    IOrbitBody* orbitBody = body.GetIOrbitBody();
+    PlayerOrbitBodyInfo* info = orbitBody ? orbitBody->GetPlayerInfo(playerIndex) : nullptr;
+    if (!info)
+        return false;
+    PlayerOrbitBodyInfo::KeptSafeArea& kept = info->keptSafeArea;
+    const ShipLimitsStamp stamp = IShipPhysics::GetLimitsStamp(galaxy);
+    if (!kept.isKept || kept.stamp != stamp)
+        kept = {.stamp = stamp, .isSafe = FindSafeArea(body, *info, playerIndex, galaxy), .isKept = true};
+    return kept.isSafe;
+}
+
 } // namespace
 
-std::optional<IShipPhysics::LimitsStamp> IShipPhysics::GetLimitsStamp(const Entity& entity)
+ShipLimitsStamp IShipPhysics::GetLimitsStamp(const Galaxy& galaxy)
+{
+    const PlayerSystem& players = galaxy.GetPlayerSystem();
+    return {.gameTime = std::bit_cast<std::uint64_t>(GameClock::Get().GetGameTime()),
+            .relationsVersion = players.GetRelationsVersion(),
+            .safeAreasVersion = players.GetSafeAreasVersion(),
+            .shipPhysicsSpeed = int(galaxy.GetShipPhysicsSpeed())};
+}
+
+std::optional<ShipLimitsStamp> IShipPhysics::GetLimitsStamp(const Entity& entity)
 {
     const Galaxy* galaxy = entity.GetGalaxy();
-    if (!galaxy)
-        return std::nullopt;
-    const PlayerSystem& players = galaxy->GetPlayerSystem();
-    return LimitsStamp{.gameTime = std::bit_cast<std::uint64_t>(GameClock::Get().GetGameTime()),
-                       .relationsVersion = players.GetRelationsVersion(),
-                       .safeAreasVersion = players.GetSafeAreasVersion(),
-                       .shipPhysicsSpeed = int(galaxy->GetShipPhysicsSpeed())};
+    return galaxy ? std::optional(GetLimitsStamp(*galaxy)) : std::nullopt;
 }
 
 bool IShipPhysics::IsWithinSafeArea() const

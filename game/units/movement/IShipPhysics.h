@@ -6,6 +6,7 @@
 #include "engine/foundation/math/Vector3.h"
 #include "engine/foundation/records/Record.h"
 #include "game/entity/EntityInterface.h"
+#include "game/units/movement/ShipLimitsStamp.h"
 
 #include <cstdint>
 #include <optional>
@@ -18,6 +19,7 @@ class DebugTextRender;
 class Entity;
 class Fields;
 class File;
+class Galaxy;
 struct GalaxyBasis;
 struct IShipPhysicsDefinition;
 
@@ -110,21 +112,10 @@ public:
     /// The owner's orbit body is at peace with it and holds no known enemy strength.
     bool IsWithinSafeArea() const;
 
-    /// What the limits of every ship read beyond the ship itself, to which a result kept from them is compared: the
-    /// galaxy's ship speed, the game time, whose passing ends a recent break of peace, and the versions of the
-    /// players' relations and of what else makes a body a safe area. A ship's own part is its buffs and where it is.
-    struct LimitsStamp
-    {
-        std::uint64_t gameTime = 0; ///< By its bits.
-        std::uint32_t relationsVersion = 0;
-        std::uint32_t safeAreasVersion = 0;
-        int shipPhysicsSpeed = 0;
-
-        bool operator==(const LimitsStamp&) const = default;
-    };
-
-    /// The stamp of the entity's galaxy; none outside one.
-    static std::optional<LimitsStamp> GetLimitsStamp(const Entity& entity);
+    /// The stamp of the galaxy's limits now.
+    static ShipLimitsStamp GetLimitsStamp(const Galaxy& galaxy);
+    /// The same for the entity's galaxy; none outside one.
+    static std::optional<ShipLimitsStamp> GetLimitsStamp(const Entity& entity);
 
     /// Whether ships lie in their safe areas, for a walk over ships that mostly share an orbit body and an owner, in
     /// which no body's owner or peace, nor what a player knows of the enemy strength there, changes: the answer depends

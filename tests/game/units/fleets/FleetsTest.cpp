@@ -14,8 +14,11 @@
 #include "game/planets/pipclouds/IPipCloud.h"
 #include "game/player/IPlayer.h"
 #include "game/player/PlayerOrbitBodyInfo.h"
+#include "game/player/alliance/PlayerAlliance.h"
 #include "game/player/race/IPlayerDef.h"
+#include "game/rules/GameClock.h"
 #include "game/rules/LocalStateSwitch.h"
+#include "game/rules/constants/GameplayConstantsSystem.h"
 #include "game/units/combat/CombatPlayers.h"
 #include "game/units/fleets/IFleet.h"
 #include "game/units/fleets/IFleetMember.h"
@@ -494,6 +497,17 @@ TEST_F(FormationSpeedTest, TheSlowestSpeedIsFoundAgainAfterEachChangeOfAMembersS
         {"a member reaches an enemy's planet", nothing, [&] { MoveToParent(lagging, enemys); }},
         {"the planet loses its owner", nothing, [&] { SetOwner(enemys, -1); }},
         {"the planet is the enemy's again", nothing, [&] { SetOwner(enemys, 1); }},
+        {"the grace of a broken peace with the enemy ends",
+         [&] {
+             for (bool isAllied : {true, false})
+                 GetPlayer(0).GetAlliance().SetAllianceStatus(1, AllianceType::PeaceTreaty, isAllied);
+         },
+         [&] {
+             const double graceEnd =
+                 GameClock::Get().GetGameTime() + GameplayConstantsSystem::Get().timeForPeaceTreatyCooldown;
+             while (GameClock::Get().GetGameTime() <= graceEnd)
+                 GameClock::Get().AdvanceTick();
+         }},
         {"the player sees that the planet is its own now",
          [&] {
              SetOwner(enemys, 0);

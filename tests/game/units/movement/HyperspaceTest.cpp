@@ -82,6 +82,13 @@ protected:
 
     static GalaxyPosition At(const Vector3& position) { return GalaxyPosition().Add(position); }
 
+    /// The player's record of the body names a new owner, as a sighting would, which forgets the safe areas kept.
+    void SeeOwner(PlayerOrbitBodyInfo& seen, int ownerIndex)
+    {
+        seen.lastDetectedPlayerOwnerIndex = ownerIndex;
+        GetGalaxy().GetPlayerSystem().ForgetKeptSafeAreas();
+    }
+
     static Vector3 Place(const GalaxyPosition& position)
     {
         return GalaxyPosition::GetVectorToAbsolute(GalaxyPosition(), position);
@@ -386,9 +393,9 @@ TEST_F(HyperspaceTest, AShipIsSafeAtABodyThatNobodyOwnsOrWhoseOwnerItsPlayerLast
     // The enemy took the planet, which the ship's player has not seen yet.
     SetOwner(planet, 1);
     PlayerOrbitBodyInfo& seen = *planet.GetIOrbitBody()->GetPlayerInfo(0);
-    seen.lastDetectedPlayerOwnerIndex = 0;
+    SeeOwner(seen, 0);
     EXPECT_TRUE(physics.IsWithinSafeArea());
-    seen.lastDetectedPlayerOwnerIndex = 1;
+    SeeOwner(seen, 1);
     EXPECT_FALSE(physics.IsWithinSafeArea());
 }
 
@@ -399,7 +406,7 @@ TEST_F(HyperspaceTest, AWalksSafeAreasKeepTheirAnswerUntilAJumpStartsOrEndsInIt)
     planet.GetIOrbitBody()->GetAllPlayerInfo().Init(GetGalaxy().GetPlayerSystem().GetAllPlayers());
     SetOwner(planet, 1);
     PlayerOrbitBodyInfo& seen = *planet.GetIOrbitBody()->GetPlayerInfo(0);
-    seen.lastDetectedPlayerOwnerIndex = 0;
+    SeeOwner(seen, 0);
     const auto makeShip = [&]() -> Entity& {
         Entity& ship = CreateShip(frigateName, 0, {3000.0f, 0.0f, 0.0f});
         planet.GetIParent()->AddChild(ship);
@@ -413,7 +420,7 @@ TEST_F(HyperspaceTest, AWalksSafeAreasKeepTheirAnswerUntilAJumpStartsOrEndsInIt)
     ASSERT_TRUE(safeAreas.IsWithinSafeArea(waiting));
 
     // The player now knows the planet as the enemy's; the walk holds to what it found.
-    seen.lastDetectedPlayerOwnerIndex = 1;
+    SeeOwner(seen, 1);
     ASSERT_FALSE(waiting.IsWithinSafeArea());
     jumper.GetIShipPhysics()->Update(dt, basis, safeAreas);
     EXPECT_TRUE(safeAreas.IsWithinSafeArea(waiting)) << "a pass without a jump";
