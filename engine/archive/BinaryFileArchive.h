@@ -8,6 +8,8 @@
 namespace Velk
 {
 
+struct RecordRunSize;
+
 /// "BIN\n"
 constexpr int binaryHeaderSize = 4;
 
@@ -36,6 +38,11 @@ public:
     void WriteFramedArchivable(Label label, const Archivable& record) override;
 
     File* GetRawOutput() override { return &file; }
+
+    /// Where the size of the last long run of records that this archive's writer wrote is kept, by which
+    /// WriteRecordsInPieces writes the next in pieces on other threads; none unless it is set.
+    void SetRunSize(RecordRunSize* size) { runSize = size; }
+    RecordRunSize* GetRunSize() const { return runSize; }
     std::int64_t GetRemainingInput() const override { return file.GetRemainingBytes(); }
 
 private:
@@ -50,6 +57,7 @@ private:
     void WriteRaw(auto value);
     void FailShortRead(std::int64_t desiredBytes, std::int64_t actualBytes);
 
+    RecordRunSize* runSize = nullptr;
     std::int64_t bytesAfterHeader = file.GetRemainingBytes();
     std::int64_t remainingAtValue = bytesAfterHeader; ///< Where the latest value began, for reports.
 };

@@ -218,12 +218,17 @@ std::unique_ptr<FileArchive> FileArchiveSystem::OpenWriteArchive(const FilePath&
 
 std::unique_ptr<FileArchive> FileArchiveSystem::OpenMemoryWriteArchive(StringView name, ArchiveType type,
                                                                        FloatForm floatForm, FileSeal seal,
-                                                                       std::size_t expectedBytes, std::string room)
+                                                                       std::size_t expectedBytes, std::string room,
+                                                                       RecordRunSize* runSize)
 {
     File file = File::OpenInMemory(name, type == ArchiveType::Text ? FileType::Text : FileType::Binary, expectedBytes,
                                    std::move(room));
     WriteHeader(file, type, seal);
-    return CreateArchive(type, std::move(file), floatForm);
+    if (type == ArchiveType::Text)
+        return CreateArchive(type, std::move(file), floatForm);
+    auto archive = std::make_unique<BinaryFileArchive>(std::move(file));
+    archive->SetRunSize(runSize);
+    return archive;
 }
 
 ArchiveResult FileArchiveSystem::CloseArchive(std::unique_ptr<FileArchive> archive)

@@ -21,6 +21,8 @@
 namespace Velk
 {
 
+struct RecordRunSize;
+
 /// Opens and closes archive files. A file's header tells its encoding, so no loader needs to know which it is.
 /// It has no state, and so needs no start-up.
 class FileArchiveSystem
@@ -54,11 +56,13 @@ public:
 
     /// An archive that keeps its file in memory, to be written out whole later; `name` is for messages. A file of
     /// about `expectedBytes` is made without copying what it holds as it grows, in the `room` of an earlier file's
-    /// bytes where that holds it, as File::OpenInMemory makes one.
+    /// bytes where that holds it, as File::OpenInMemory makes one. A binary archive whose writer keeps the size of its
+    /// long runs of records in `runSize` writes them in pieces on other threads.
     static std::unique_ptr<FileArchive> OpenMemoryWriteArchive(StringView name, ArchiveType type,
                                                                FloatForm floatForm = FloatForm::Plain,
                                                                FileSeal seal = FileSeal::None,
-                                                               std::size_t expectedBytes = 0, std::string room = {});
+                                                               std::size_t expectedBytes = 0, std::string room = {},
+                                                               RecordRunSize* runSize = nullptr);
 
     /// An archive in memory that goes on from `written`, the whole file of one that CloseMemoryArchive closed, of the
     /// same type: what is written follows the last of its writes, as if it had not been closed. Room for

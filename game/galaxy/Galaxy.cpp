@@ -1,5 +1,6 @@
 #include "game/galaxy/Galaxy.h"
 
+#include "engine/archive/RecordPieces.h"
 #include "engine/foundation/coordinates/GalaxyBasis.h"
 #include "engine/foundation/errors/Errors.h"
 #include "engine/foundation/files/File.h"
@@ -1026,14 +1027,15 @@ void Galaxy::WriteEntities(Fields& fields)
     SortByIdentifier(saved);
 
     fields("entityCount", count);
-    for (auto& [id, entity] : saved)
-    {
+    // Writing an entity's state only reads it, and the tick waits for the whole.
+    WriteRecordsInPieces(fields, count, [&](Fields& entityFields, int index) {
+        SavedEntity& entity = saved[std::size_t(index)];
         // The definition's own name, written as it stands: the reader reads it into a name of its own.
-        fields.GetArchive().WriteString("entityDefName", entity->GetDefinition().GetName().GetName());
-        fields("entityID", id);
-        if (IArchive* state = entity->GetIArchive())
-            state->DescribeState(fields);
-    }
+        entityFields.GetArchive().WriteString("entityDefName", entity.entity->GetDefinition().GetName().GetName());
+        entityFields("entityID", entity.id);
+        if (IArchive* state = entity.entity->GetIArchive())
+            state->DescribeState(entityFields);
+    });
 }
 
 void Galaxy::ReadEntities(Fields& fields)

@@ -215,7 +215,7 @@ bool GameSaves::SaveGameInBackground(SavedGameKind kind, StringView name, bool a
     // for.
     const std::size_t roomBytes = TakeBodyRoomBytes(lastGameBytes, bodyRoom);
     std::unique_ptr<FileArchive> archive = FileArchiveSystem::OpenMemoryWriteArchive(
-        path, type, GetSavedGameFloatForm(type), FileSeal::None, roomBytes, std::move(bodyRoom));
+        path, type, GetSavedGameFloatForm(type), FileSeal::None, roomBytes, std::move(bodyRoom), &entityRunSize);
     Fields fields = Fields::Writing(*archive);
     WriteBody(fields);
     syncMonitor.SaveSnapShotForFile(fileName, u"Save", galaxy);
@@ -379,6 +379,8 @@ bool GameSaves::LoadSavedGame(StringView path)
     if (isCheckSumRewritten)
         loadedFile = {};
     lastGameBytes = std::size_t(FileSystem::GetFileSize(FilePath(path)));
+    // The file is a little more than its entities, so the first save's pieces have room enough.
+    entityRunSize.lastBytes = lastGameBytes;
     // The room that the first autosave writes its body into is cleared now rather than in the frame of the save.
     if (Settings::Get().GetBool(SettingKey::IsAutoSaveOn))
         bodyRoom.resize(TakeBodyRoomBytes(lastGameBytes, bodyRoom));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/archive/RecordPieces.h"
 #include "engine/foundation/files/BackgroundFileWriter.h"
 #include "engine/foundation/records/Label.h"
 #include "engine/foundation/text/FixedString.h"
@@ -169,6 +170,7 @@ private:
     /// into them.
     std::string bodyRoom;
     std::string statsRoom;
+    RecordRunSize entityRunSize;  ///< Of the last body's entities, which the next writes in pieces.
     std::string loadedFile;       ///< Until it is taken.
     bool hasLoadMismatch = false; ///< Of the last body read.
     /// Of the last body read: a save of the loaded game writes another checksum than the one that the body holds.

@@ -2,6 +2,7 @@
 
 #include <malloc.h>
 #include <spawn.h>
+#include <sys/mman.h>
 #include <sys/resource.h>
 #include <time.h>
 #include <unistd.h>
@@ -47,6 +48,21 @@ void ReturnFreeMemory()
 {
     // Without a pad: nothing is kept at the top of the heap for the next allocations.
     malloc_trim(0);
+}
+
+PageRoom::PageRoom(std::size_t size)
+{
+    if (size == 0)
+        return;
+    void* const pages = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (pages != MAP_FAILED)
+        bytes = std::span(static_cast<char*>(pages), size);
+}
+
+PageRoom::~PageRoom()
+{
+    if (!bytes.empty())
+        munmap(bytes.data(), bytes.size());
 }
 
 bool StartDetachedProcess(std::span<const std::string> arguments)

@@ -3,9 +3,11 @@
 // What the system tells of the running process, and the programs that it starts.
 
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string>
+#include <utility>
 
 namespace Velk::Os
 {
@@ -23,6 +25,28 @@ std::chrono::nanoseconds GetThreadProcessorTime();
 /// Gives the system back what the heap holds free, as once a large part of it has been let go; the heap keeps it
 /// otherwise, for the process to take again.
 void ReturnFreeMemory();
+
+/// Memory taken from the system in whole pages while it lives and given back to it when it goes, whatever the heap
+/// keeps: room for a large piece of work now and then, which raises the memory held only while it is done. Its pages
+/// are taken as they are first written. Empty when the system has none to give.
+class PageRoom
+{
+public:
+    PageRoom() = default;
+    explicit PageRoom(std::size_t bytes);
+    PageRoom(PageRoom&& other) noexcept : bytes(std::exchange(other.bytes, {})) {}
+    PageRoom& operator=(PageRoom other) noexcept
+    {
+        std::swap(bytes, other.bytes);
+        return *this;
+    }
+    ~PageRoom();
+
+    std::span<char> GetBytes() const { return bytes; }
+
+private:
+    std::span<char> bytes;
+};
 
 /// Starts the program named by the first argument, found on the search path when it holds no folder, with the
 /// arguments as they are: no shell reads them. It is not waited for. False when there is no argument or the program

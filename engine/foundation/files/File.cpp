@@ -94,6 +94,17 @@ File File::OpenInMemory(StringView name, FileType type, std::size_t expectedByte
     return file;
 }
 
+File File::OpenInRoom(StringView name, std::span<char> room)
+{
+    File file;
+    file.name = name;
+    file.isInMemory = true;
+    file.isRoomFixed = true;
+    file.writeBlock = room.data();
+    file.writeEnd = int(std::min(room.size(), maxMemorySize));
+    return file;
+}
+
 File File::ContinueInMemory(StringView name, std::string written, std::size_t expectedBytes)
 {
     File file;
@@ -113,11 +124,12 @@ bool File::Close()
     if (isInMemory)
     {
         Flush();
-        bytesInMemory.resize(std::size_t(position));
+        if (!isRoomFixed)
+            bytesInMemory.resize(std::size_t(position));
         isInMemory = false;
         writeBlock = buffer.get();
         position = writeEnd = digestedBytes = 0;
-        return !HasFailed();
+        return !HasFailed() && !hasOutgrownRoom;
     }
     if (output)
     {
@@ -275,8 +287,9 @@ void File::WriteAcrossBlocks(const char* bytes, int size)
     assert(!input.IsOpen());
     if (isInMemory)
     {
-        GrowInMemory(size);
-        return Write(bytes, size);
+        if (GrowInMemory(size))
+            Write(bytes, size);
+        return;
     }
     Flush();
     if (size < writeEnd)
@@ -286,20 +299,26 @@ void File::WriteAcrossBlocks(const char* bytes, int size)
 }
 
 /// Room for `size` more bytes at least, and for as many again as the file holds, so that a file that grows by small
-/// writes is copied a few times only.
-void File::GrowInMemory(int size)
+/// writes is copied a few times only; false where the file may not grow so far, and the write is dropped.
+bool File::GrowInMemory(int size)
 {
     const std::size_t needed = std::size_t(position) + std::size_t(size);
+    if (isRoomFixed)
+    {
+        hasOutgrownRoom = true;
+        return false;
+    }
     if (needed > maxMemorySize)
     {
         // What was written stays, but the file is no longer whole.
         if (!HasFailed())
             FailWriting(std::make_error_code(std::errc::file_too_large));
-        return;
+        return false;
     }
     bytesInMemory.resize(std::clamp(2 * bytesInMemory.size(), needed, maxMemorySize));
     writeBlock = bytesInMemory.data();
     writeEnd = int(bytesInMemory.size());
+    return true;
 }
 
 void File::Flush()

@@ -13,6 +13,7 @@
 #include <cstring>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -57,6 +58,11 @@ public:
     [[nodiscard]] static File OpenInMemory(StringView name, FileType type, std::size_t expectedBytes = 0,
                                            std::string room = {});
 
+    /// A binary file in memory that is written into `room`, which the caller keeps, and never grows, so that another
+    /// thread may write it without taking memory of its own: a write that the room cannot take is dropped, and the
+    /// file has outgrown its room, which it tells nobody. What it holds is the room's start.
+    [[nodiscard]] static File OpenInRoom(StringView name, std::span<char> room);
+
     /// A file in memory that goes on from `written`, the whole of a file in memory that was closed, as if it had not
     /// been: what is written follows those bytes, which are kept where they stand. Room for `expectedBytes` in all is
     /// taken at once.
@@ -73,6 +79,9 @@ public:
 
     /// What a file in memory held when it was closed; empty after that, and for any other file.
     std::string TakeBytes() { return std::move(bytesInMemory); }
+
+    /// Of a file opened in a room: a write was dropped because the room could not take it.
+    bool HasOutgrownRoom() const { return hasOutgrownRoom; }
 
     /// The path that it was opened with, for messages.
     StringView GetName() const { return name; }
@@ -144,10 +153,7 @@ public:
         if (size <= writeEnd - position)
             return writeBlock + position;
         if (isInMemory)
-        {
-            GrowInMemory(size);
-            return writeBlock + position;
-        }
+            return GrowInMemory(size) ? writeBlock + position : nullptr;
         if (size >= writeEnd)
             return nullptr;
         Flush();
@@ -165,6 +171,9 @@ public:
     /// gave, over those that were written there.
     void WriteOver(int offset, const void* bytes, int size)
     {
+        // A room that dropped a write may lack the bytes to write over, and holds nothing whole.
+        if (hasOutgrownRoom)
+            return;
         assert(isInMemory && offset >= digestedBytes && offset + size <= position);
         std::memcpy(writeBlock + offset, bytes, size);
     }
@@ -219,7 +228,7 @@ private:
 
     void WriteText(StringView text);
     void WriteAcrossBlocks(const char* bytes, int size);
-    void GrowInMemory(int size);
+    bool GrowInMemory(int size);
     void WriteThrough(std::string_view bytes);
     void Flush();
     void FailWriting(std::error_code error);
@@ -232,6 +241,8 @@ private:
     /// A file in memory is written straight into these, which it grows as they fill; once it is closed, they are what
     /// it holds.
     std::string bytesInMemory;
+    bool isRoomFixed = false;         ///< Of a file in memory that is written into a room of the caller's.
+    bool hasOutgrownRoom = false;     ///< Of a file in memory that may not grow: a write was dropped.
     int digestedBytes = 0;            ///< Of a file in memory: how many of its bytes the digest has taken.
     std::optional<FileDigest> digest; ///< Of what was written, when asked for.
 

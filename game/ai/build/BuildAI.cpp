@@ -229,9 +229,11 @@ void BuildAI::Describe(Fields& fields)
     FixedArray<PlannerSlot, modulePlannerCount> slots = {
         {{&modulePlanners[0]}, {&modulePlanners[1]}, {&modulePlanners[2]}}};
     fields.Array("BuildPlanetModulesAIArray", slots, [&](PlannerSlot& slot) {
+        if (slot.planner)
+            return fields("type", *slot.planner);
         // A record beyond the three is read into a planner of its own and dropped.
         BuildPlanetModulesAI surplus(player, BuildPlanetModulesType::Invalid);
-        fields("type", slot.planner ? *slot.planner : surplus);
+        fields("type", surplus);
     });
     fields("buildPlanetUpgradesAI", buildPlanetUpgradesAI);
     fields("buildBountyAI", buildBountyAI);

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstddef>
+#include <cstdint>
 #include <thread>
 
 namespace Velk
@@ -40,6 +43,26 @@ TEST(Process, TheProcessorTimeIsTheCallingThreadsOwnAndNeverMoreThanThePassingTi
     std::thread([&] { newThread = Os::GetThreadProcessorTime(); }).join();
     EXPECT_LT(newThread, work);
     EXPECT_GE(Os::GetThreadProcessorTime(), work);
+}
+
+TEST(Process, APageRoomsMemoryIsHeldOnceWrittenAndGivenBackWhenItGoes)
+{
+    constexpr std::size_t roomBytes = 64 << 20;
+    constexpr std::int64_t leastSeenBytes = roomBytes / 2;
+    const std::int64_t before = Os::GetResidentMemoryBytes();
+    if (before == 0)
+        GTEST_SKIP() << "the system does not tell the memory held";
+    std::int64_t held = 0;
+    {
+        const Os::PageRoom room(roomBytes);
+        ASSERT_EQ(room.GetBytes().size(), roomBytes);
+        std::ranges::fill(room.GetBytes(), char(1));
+        EXPECT_EQ(room.GetBytes().back(), 1);
+        held = Os::GetResidentMemoryBytes();
+    }
+    EXPECT_GE(held - before, leastSeenBytes);
+    EXPECT_LE(Os::GetResidentMemoryBytes() - before, held - before - leastSeenBytes);
+    EXPECT_TRUE(Os::PageRoom().GetBytes().empty());
 }
 
 } // namespace
