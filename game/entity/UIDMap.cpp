@@ -13,6 +13,12 @@
 namespace Velk
 {
 
+UIDMap::ReadPlace UIDMap::ReadPlace::Here()
+{
+    const ReportDetails details = ReportScope::GetDetails();
+    return {details.line, details.offset};
+}
+
 void UIDMap::PlaceOfReport::AddDetails(ReportDetails& details) const
 {
     details.line = place.line;
@@ -53,8 +59,7 @@ void UIDMap::AddFixupInfo(FixupInfo fixup, Label label)
     if (labels.IsEmpty() || labels.Back() != label)
         labels.PushBack(std::string(label));
     fixup.labelIndex = labels.GetCount() - 1;
-    const ReportDetails details = ReportScope::GetDetails();
-    fixup.place = {details.line, details.offset};
+    fixup.place = ReadPlace::Here();
     fixups.PushBack(fixup);
 }
 

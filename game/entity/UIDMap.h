@@ -49,11 +49,14 @@ public:
         int id = -1;
     };
 
-    /// Where a reference was read, for the report that refuses it.
+    /// Where a reference or a value was read, for a report after the read that refuses it.
     struct ReadPlace
     {
         int line = 0;
         std::int64_t offset = -1;
+
+        /// Where the reading stands now: at the value that it has just read.
+        static ReadPlace Here();
     };
 
     /// Where a reference to the identifier was read.

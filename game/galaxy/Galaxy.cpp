@@ -725,7 +725,8 @@ bool Galaxy::FinishLoad(UIDMap& identifiers, bool isReadWhole)
             if (IChild* child = entity->GetIChild(); child && !child->GetParent())
                 child->RefreshAncestors();
     if (!isResolved || !playerSystem->AgreesWithTheGalaxysPlayers() || !AreOwnersAmongThePlayers() ||
-        !AreModulePlanetsListedByTheirPlayers())
+        !AreModulePlanetsListedByTheirPlayers() || !AreOwnedEntitiesListedByTheirOwners() ||
+        !AreCountsThoseOfWhatTheyCount())
     {
         loading = true;
         return false;
@@ -787,6 +788,50 @@ bool Galaxy::AreModulePlanetsListedByTheirPlayers() const
 {
     return std::ranges::all_of(entityLists[EntityType::Player],
                                [](Entity* player) { return player->GetIPlayer()->ListsOnlyThePlanetsOfItsModules(); });
+}
+
+bool Galaxy::AreOwnedEntitiesListedByTheirOwners() const
+{
+    // One walk counts what names each player as its owner. A player's lists hold only what it owns, each once, as the
+    // references have found, so a list that holds as many as its count lacks none. A player that was never seated
+    // owns nothing.
+    std::vector<const IPlayer*> owners;
+    for (Entity* player : entityLists[EntityType::Player])
+    {
+        const IPlayer* part = player->GetIPlayer();
+        owners.push_back(part->GetIndex() == int(owners.size()) ? part : nullptr);
+    }
+    std::vector<PlayerEntities::OwnedCounts> counts(owners.size());
+    for (EntityType type : EnumValues<EntityType>())
+    {
+        if (!PlayerEntities::KeepsListsOf(type))
+            continue;
+        for (Entity* entity : entityLists[type])
+        {
+            const IPlayerOwned* owned = entity->GetIPlayerOwned();
+            const int owner = owned ? owned->GetPlayerIndex() : IPlayer::noIndex;
+            if (owner >= 0 && owner < int(owners.size()) && owners[std::size_t(owner)])
+                PlayerEntities::CountOwned(*entity, counts[std::size_t(owner)]);
+        }
+    }
+    for (std::size_t place = 0; place < owners.size(); ++place)
+        if (owners[place] && !owners[place]->ListsAllThatItOwns(counts[place]))
+            return false;
+    return true;
+}
+
+bool Galaxy::AreCountsThoseOfWhatTheyCount() const
+{
+    for (Entity* planet : entityLists[EntityType::Planet])
+        if (const IPlanet* part = planet->GetIPlanet(); part && !part->GetModules().CountsThePlayersModules())
+            return false;
+    for (Entity* player : entityLists[EntityType::Player])
+    {
+        const IPlayer& part = *player->GetIPlayer();
+        if (!part.GetResearch().CountsItsLabs() || !part.GetEconomy().AreRefineriesCountedByTheirAsteroids())
+            return false;
+    }
+    return true;
 }
 
 void Galaxy::RelinkAfterLoad()

@@ -313,6 +313,11 @@ private:
     bool AreOwnersAmongThePlayers() const;
     /// Each player lists the planets of its modules by their kind as they are.
     bool AreModulePlanetsListedByTheirPlayers() const;
+    /// Each player's lists of what it owns hold all that names it as its owner.
+    bool AreOwnedEntitiesListedByTheirOwners() const;
+    /// The counts that the state keeps beside what they count agree with it: each planet's modules by player, each
+    /// player's labs and each asteroid's refineries.
+    bool AreCountsThoseOfWhatTheyCount() const;
 
     /// After a load, while the saved references can still be resolved: each owner of weapons files its guns and binds
     /// its weapons to their definitions again, each planet has its modules' meshes loaded and each fleet files its

@@ -54,6 +54,12 @@ void AddPlayersToGalaxy(Galaxy& galaxy, int npcCount, std::string_view race)
     players.BuildAllPlayersList();
     for (Entity* player : galaxy.GetEntities(EntityType::Player))
         player->GetIPlayer()->GetAlliance().CreateRecords(normalPlayerCount + npcCount);
+    // What a test made with an owner before the players came joins its owner's lists, as in a game, where the players
+    // come first and list each entity as its owner is set: a load checks that the lists hold all that each player owns.
+    for (const EntityType type : EnumValues<EntityType>())
+        for (Entity* entity : galaxy.GetEntities(type))
+            if (const IPlayerOwned* owned = entity->GetIPlayerOwned(); owned && owned->GetPlayerIndex() != -1)
+                players.OnEntityOwnerChanged(*entity, -1);
 }
 
 IPlayer& PlayersTest::GetPlayer(int index)

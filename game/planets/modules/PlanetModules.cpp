@@ -833,12 +833,18 @@ float PlanetModules::GetResourceFocusScalar(int playerIndex) const
     return IsNormalPlayer(playerIndex) ? cachedResourceFocusScalar[playerIndex] : 0.0f;
 }
 
-void PlanetModules::UpdatePlayerModuleCount(Entity* changed)
+IntPerNormalPlayerArray PlanetModules::CountPlayerModules() const
 {
-    playerModuleCount = {};
+    IntPerNormalPlayerArray counts;
     for (Entity* module : allModules)
         if (const int owner = GetOwnerPlayerIndex(module); IsNormalPlayer(owner) && !IsEntityDead(*module))
-            ++playerModuleCount[owner];
+            ++counts[owner];
+    return counts;
+}
+
+void PlanetModules::UpdatePlayerModuleCount(Entity* changed)
+{
+    playerModuleCount = CountPlayerModules();
     if (Entity* player = changed && GetOwnerPlayerIndex(changed) != -1 ? Velk::GetOwnerPlayer(changed) : nullptr)
     {
         PlayerResearch& research = player->GetIPlayer()->GetResearch();
@@ -894,7 +900,33 @@ void PlanetModules::Describe(Fields& fields)
     }
     fields("moduleConstructors", ArchivableEntityPtrList(moduleConstructors, EntityKinds::moduleConstructor));
     fields("moduleConstructorLastSpawnTime", moduleConstructorLastSpawnTime, GameClock::timeBounds);
-    fields("playerModuleCount", playerModuleCount);
+    if (!fields.IsReading())
+        return fields("playerModuleCount", playerModuleCount);
+    // As the array lists itself, each count kept with its place for the check after the read.
+    fields.Nested("playerModuleCount", [&] {
+        int read = 0;
+        fields.Array("playerCount", playerModuleCount, [&](int& count) {
+            fields("value", count);
+            if (read < normalPlayerCount)
+                playerModuleCountPlaces[read++] = UIDMap::ReadPlace::Here();
+        });
+    });
+}
+
+bool PlanetModules::CountsThePlayersModules() const
+{
+    // The sensors tell a planet's visitors apart by the modules that each player keeps there.
+    const IntPerNormalPlayerArray counts = CountPlayerModules();
+    for (int player = 0; player < normalPlayerCount; ++player)
+    {
+        if (playerModuleCount[player] == counts[player])
+            continue;
+        const UIDMap::PlaceOfReport place(playerModuleCountPlaces[player]);
+        ReportError("playerModuleCount of player %d is %d, where the planet holds %d live modules of the player\n",
+                    player, playerModuleCount[player], counts[player]);
+        return false;
+    }
+    return true;
 }
 
 // Over any list of entities.

@@ -4,6 +4,7 @@
 #include "engine/foundation/coordinates/GalaxyBasis.h"
 #include "engine/foundation/text/StringView.h"
 #include "game/entity/EntityList.h"
+#include "game/entity/UIDMap.h"
 #include "game/planets/CanBuildPlanetModuleStatus.h"
 #include "game/planets/records/PlanetModuleRoleType.h"
 #include "game/planets/records/PlanetUpgradeSlotType.h"
@@ -209,6 +210,10 @@ public:
     /// The counts anew; the owner of `changed`, when it has one, refreshes what its research offers.
     void UpdatePlayerModuleCount(Entity* changed);
 
+    /// For a load: "playerModuleCount" holds each normal player's live modules of the planet, as the counts anew
+    /// would; otherwise the first player's that does not is reported.
+    bool CountsThePlayersModules() const;
+
     /// The build page of the owner's race that lists the module: 0, 1, or -1 for none.
     int GetModulePage(Entity& module) const;
 
@@ -230,6 +235,7 @@ private:
     void RaiseGameEvent(int playerIndex, GameEventType type, const char16_t* stringID, StringView argument,
                         Entity* focus) const;
     void RebuildOwnerLists();
+    IntPerNormalPlayerArray CountPlayerModules() const;
 
     Entity& planet;
     EntityList allModules;
@@ -244,6 +250,7 @@ private:
     EntityList moduleConstructors;
     float moduleConstructorLastSpawnTime = 0.0f; ///< Game seconds.
     IntPerNormalPlayerArray playerModuleCount;
+    FixedArray<UIDMap::ReadPlace, normalPlayerCount> playerModuleCountPlaces; ///< Where the last read found each.
 };
 
 // Over any list of entities.

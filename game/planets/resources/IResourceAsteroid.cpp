@@ -145,6 +145,8 @@ void IResourceAsteroid::DescribeState(Fields& fields)
     fields("refineryRate", refineryRate, amount);
     fields("maxRefineryCount", maxRefineryCount, notNegative);
     fields("refineryCount", refineryCount, notNegative);
+    if (fields.IsReading())
+        refineryCountPlace = UIDMap::ReadPlace::Here();
     fields.Unsummed("meshNameIndex", meshNameIndex);
     if (fields.IsReading() && (meshNameIndex < -1 || meshNameIndex >= definition.meshNames.GetCount()))
     {
@@ -152,6 +154,16 @@ void IResourceAsteroid::DescribeState(Fields& fields)
         fields.GetArchive().NoteUnkeptValue("meshNameIndex");
         meshNameIndex = -1;
     }
+}
+
+bool IResourceAsteroid::CountsItsRefineries(int listing) const
+{
+    if (refineryCount <= listing)
+        return true;
+    const UIDMap::PlaceOfReport place(refineryCountPlace);
+    ReportError("refineryCount is %d, more than the %d refineries that list the asteroid's extractor\n", refineryCount,
+                listing);
+    return false;
 }
 
 } // namespace Velk

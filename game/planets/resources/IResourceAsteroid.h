@@ -2,6 +2,7 @@
 
 #include "game/entity/EntityDefName.h"
 #include "game/entity/EntityInterface.h"
+#include "game/entity/UIDMap.h"
 
 #include <cstdint>
 
@@ -56,6 +57,11 @@ public:
     int GetRefineryCount() const { return refineryCount; }
     void SetRefineryCount(int count) { refineryCount = count; }
 
+    /// For a load: "refineryCount" is at most the number of refineries whose lists hold the asteroid's extractor,
+    /// `listing`; otherwise it is reported. It is fewer only where a dying extractor of another player on the asteroid
+    /// had it counted afresh, for none.
+    bool CountsItsRefineries(int listing) const;
+
     /// The definition's mesh name that the asteroid shows; -1 for none.
     int GetMeshNameIndex() const { return meshNameIndex; }
 
@@ -69,8 +75,9 @@ private:
     Entity* extractor = nullptr;
     float extractionRate = 0.0f;
     float refineryRate = 0.0f;
-    int maxRefineryCount = 0; ///< Refineries that the asteroid supplies in full.
-    int refineryCount = 0;    ///< Refineries drawing on it now, kept by the owners' economies.
+    int maxRefineryCount = 0;             ///< Refineries that the asteroid supplies in full.
+    int refineryCount = 0;                ///< Refineries drawing on it now, kept by the owners' economies.
+    UIDMap::ReadPlace refineryCountPlace; ///< Where the last read found the count.
     int meshNameIndex = -1;
 };
 

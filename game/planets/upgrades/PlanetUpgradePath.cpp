@@ -1,5 +1,6 @@
 #include "game/planets/upgrades/PlanetUpgradePath.h"
 
+#include "engine/foundation/errors/Errors.h"
 #include "engine/foundation/records/Fields.h"
 #include "engine/foundation/text/FixedString.h"
 #include "engine/services/StringSystem.h"
@@ -379,8 +380,15 @@ float PlanetUpgradePath::GetTimeQueuedOfStageUnderConstruction() const
 
 void PlanetUpgradePath::Describe(Fields& fields)
 {
-    fields("currentStage", currentStage);
+    // The stages of the path are the data's, so a saved game holds its stage and queue within them; any other read,
+    // of a path whose data have changed, keeps them there.
+    const int last = std::max(0, GetLastStage());
+    fields.BoundedInState("currentStage", currentStage, NotNegativeUpTo(last));
     fields("queuedStageCount", queuedStageCount, notNegative);
+    if (fields.IsReading() && fields.GetArchive().AreFiniteNumbersRequired() &&
+        queuedStageCount > last - currentStage && currentStage <= last)
+        ReportError("queuedStageCount is %d, which queues past the last stage of the path, %d, from stage %d\n",
+                    queuedStageCount, last, currentStage);
     fields("prevQueuedPerc", prevQueuedPerc, proportion);
     fields("prevQueuedTime", prevQueuedTime, GameClock::timeBounds);
     fields("nextQueuedPerc", nextQueuedPerc, proportion);
@@ -389,7 +397,6 @@ void PlanetUpgradePath::Describe(Fields& fields)
     fields("highestLevelReachedPerPlayer", highestLevelReachedPerPlayer);
     if (!fields.IsReading())
         return;
-    const int last = std::max(0, GetLastStage());
     currentStage = std::clamp(currentStage, 0, last);
     queuedStageCount = std::clamp(queuedStageCount, 0, last - currentStage);
 }

@@ -33,6 +33,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace Velk
 {
@@ -621,6 +622,31 @@ void PlayerEconomy::RecalculateRefineryAsteroids()
                 AddRefineryAsteroidsOfPlanet(*refinery, *other);
         }
     }
+}
+
+bool PlayerEconomy::AreRefineriesCountedByTheirAsteroids() const
+{
+    // A refinery lists only its owner's extractors, and the asteroid of each is counted afresh whenever the lists are.
+    const IPlayer& player = *owner.GetIPlayer();
+    std::vector<const Entity*> served;
+    for (Entity* refinery : player.GetOwnedRefineries())
+        if (const IRefinery* part = refinery->GetIRefinery())
+            served.insert(served.end(), part->GetResourceExtractors().begin(), part->GetResourceExtractors().end());
+    // In any order that keeps an extractor's listings together: it only counts them.
+    std::sort(served.begin(), served.end());
+    for (Entity* extractor : player.GetOwnedResourceExtractors())
+    {
+        const IPlanetModule* module = extractor->GetIPlanetModule();
+        Entity* asteroid = module ? module->GetResourceAsteroid() : nullptr;
+        const IResourceAsteroid* part = asteroid ? asteroid->GetIResourceAsteroid() : nullptr;
+        // A dying extractor no longer stands on its asteroid, which only its successor's refineries count.
+        if (!part || part->GetExtractor() != extractor)
+            continue;
+        const auto [first, last] = std::equal_range(served.begin(), served.end(), extractor);
+        if (!part->CountsItsRefineries(int(last - first)))
+            return false;
+    }
+    return true;
 }
 
 } // namespace Velk

@@ -123,6 +123,10 @@ public:
     /// it serves. Only while the galaxy runs.
     void RecalculateRefineryAsteroids();
 
+    /// For a load: the asteroid of each of the owner's extractors counts the refineries whose lists hold the
+    /// extractor, as the last recalculation left them both; otherwise the first that does not is reported.
+    bool AreRefineriesCountedByTheirAsteroids() const;
+
     /// The bounty paid for destroying the entity before the collector's own adjustment: its experience for destroying
     /// it at a rate per point that grows with the whole bounty on its owner.
     float GetEntityBountyValue(Entity& entity) const;

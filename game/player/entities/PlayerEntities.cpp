@@ -311,6 +311,7 @@ bool PlayerEntities::ListsOnlyThePlanetsOfItsModules() const
         {"ownedRefineryPlanets", "refinery", ownedRefineryPlanets, ownedRefineries, refineryPlanetsPlaces},
     };
     for (const KindLists& kind : kinds)
+    {
         for (auto planet = kind.planets.begin(); planet != kind.planets.end(); ++planet)
         {
             const auto timesListedBefore = std::count(kind.planets.begin(), planet, *planet);
@@ -327,7 +328,136 @@ bool PlayerEntities::ListsOnlyThePlanetsOfItsModules() const
                 return false;
             }
         }
+        for (Entity* module : kind.modules)
+        {
+            Entity* planet = GetModulePlanet(*module);
+            if (!planet || kind.planets.Contains(planet))
+                continue;
+            const UIDMap::PlaceOfReport nowhere({});
+            ReportError("\"%s\" lacks the planet %d, where the player's %s %d stands\n", kind.label, planet->GetID(),
+                        kind.moduleName, module->GetID());
+            return false;
+        }
+    }
     return true;
+}
+
+bool PlayerEntities::KeepsListsOf(EntityType type)
+{
+    switch (type)
+    {
+    case EntityType::Fleet:
+    case EntityType::Planet:
+    case EntityType::Frigate:
+    case EntityType::CapitalShip:
+        return true;
+    default:
+        return IsPlanetModuleType(type);
+    }
+}
+
+void PlayerEntities::CountOwned(Entity& entity, OwnedCounts& counts)
+{
+    // As AddOwned and FindModuleKindLists file the entity.
+    using enum OwnedList;
+    switch (entity.GetEntityType())
+    {
+    case EntityType::Fleet:
+        ++counts[Fleets];
+        return;
+    case EntityType::Planet:
+        ++counts[Planets];
+        return;
+    case EntityType::Frigate:
+        ++counts[Frigates];
+        return;
+    case EntityType::CapitalShip:
+        ++counts[CapitalShips];
+        return;
+    default:
+        break;
+    }
+    if (!IsPlanetModule(entity))
+        return;
+    ++counts[PlanetModules];
+    switch (GetModuleRole(entity))
+    {
+    case PlanetModuleRoleType::MetalExtractor:
+    case PlanetModuleRoleType::CrystalExtractor:
+        ++counts[ResourceExtractors];
+        return;
+    case PlanetModuleRoleType::TradePort:
+        ++counts[TradePorts];
+        return;
+    case PlanetModuleRoleType::Refinery:
+        ++counts[Refineries];
+        return;
+    default:
+        return;
+    }
+}
+
+const EntityList& PlayerEntities::GetOwnedList(OwnedList list) const
+{
+    using enum OwnedList;
+    switch (list)
+    {
+    case Fleets:
+        return ownedFleets;
+    case Planets:
+        return ownedPlanets;
+    case Frigates:
+        return ownedFrigates;
+    case CapitalShips:
+        return ownedCapitalShips;
+    case PlanetModules:
+        return ownedPlanetModules;
+    case ResourceExtractors:
+        return ownedResourceExtractors;
+    case TradePorts:
+        return ownedTradePorts;
+    default:
+        return ownedRefineries;
+    }
+}
+
+bool PlayerEntities::ListsAllThatItOwns(const OwnedCounts& counts) const
+{
+    // A list that lacks what its player owns keeps it when it leaves the player, and the player's trade, economy and
+    // computer player never see it.
+    for (OwnedList list : EnumValues<OwnedList>())
+        if (GetOwnedList(list).GetCount() != counts[list])
+        {
+            ReportUnlisted(list);
+            return false;
+        }
+    return true;
+}
+
+void PlayerEntities::ReportUnlisted(OwnedList list) const
+{
+    constexpr EnumArray<OwnedList, const char*> labels = {
+        {"ownedFleets", "ownedPlanets", "ownedFrigates", "ownedCapitalShips", "ownedPlanetModules",
+         "ownedResourceExtractors", "ownedTradePorts", "ownedRefineries"}};
+    const EntityList& listed = GetOwnedList(list);
+    const auto isUnlisted = [&](Entity* entity) {
+        OwnedCounts kinds = {};
+        CountOwned(*entity, kinds);
+        return kinds[list] > 0 && IsOwnedByThisPlayer(*entity) && !listed.Contains(entity);
+    };
+    for (EntityType type : EnumValues<EntityType>())
+    {
+        if (!KeepsListsOf(type))
+            continue;
+        const EntityList& entities = owner.GetGalaxy()->GetEntities(type);
+        if (const auto unlisted = std::ranges::find_if(entities, isUnlisted); unlisted != entities.end())
+        {
+            const UIDMap::PlaceOfReport nowhere({});
+            ReportError("Entity %d has the playerIndex %d, whose player does not list it in \"%s\"\n",
+                        (*unlisted)->GetID(), owner.GetIPlayer()->GetIndex(), labels[list]);
+            return;
+        }
+    }
 }
 
 int PlayerEntities::CountPlanetModulesOfType(PlanetModuleRoleType role, bool onlyWorking) const

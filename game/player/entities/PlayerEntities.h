@@ -1,8 +1,10 @@
 #pragma once
 
+#include "engine/foundation/containers/EnumArray.h"
 #include "engine/foundation/records/Record.h"
 #include "game/entity/EntityList.h"
 #include "game/entity/UIDMap.h"
+#include "game/entity/records/EntityType.h"
 #include "game/planets/records/PlanetModuleRoleType.h"
 #include "game/units/ships/records/FrigateRoleType.h"
 
@@ -107,8 +109,35 @@ public:
     int GetMaxOwnedPlanetsCount() const { return maxOwnedPlanetsCount; }
 
     /// For a load: each planet of a list of planets by module kind, such as "ownedTradePortPlanets", holds a module of
-    /// the kind that the player owns, and stands in the list once; otherwise the first that does not is reported.
+    /// the kind that the player owns, stands in the list once, and is listed wherever such a module stands; otherwise
+    /// the first that does not is reported.
     bool ListsOnlyThePlanetsOfItsModules() const;
+
+    /// The lists of what a player owns that an owner's change and an entity's end keep.
+    enum class OwnedList
+    {
+        Fleets,
+        Planets,
+        Frigates,
+        CapitalShips,
+        PlanetModules,
+        ResourceExtractors,
+        TradePorts,
+        Refineries,
+        Count
+    };
+    using OwnedCounts = EnumArray<OwnedList, int>;
+
+    /// Whether an owner lists the entities of the type that it owns.
+    static bool KeepsListsOf(EntityType type);
+
+    /// Adds one to each list that the entity's owner keeps it in, by its kind alone.
+    static void CountOwned(Entity& entity, OwnedCounts& counts);
+
+    /// For a load, once the references hold each list to the player's own entities, each once: each list holds as many
+    /// as `counts`, those of the galaxy's entities that name the player as their owner, and so lacks none of them;
+    /// otherwise the first entity that a list lacks is reported.
+    bool ListsAllThatItOwns(const OwnedCounts& counts) const;
 
 private:
     /// The lists of one kind of module that the player keeps apart: the modules and the planets they stand on.
@@ -124,6 +153,8 @@ private:
     void RecalculateTradeAndRefineries();
     bool IsOwnedByThisPlayer(Entity& entity) const;
     ModuleKindLists FindModuleKindLists(Entity& module);
+    const EntityList& GetOwnedList(OwnedList list) const;
+    void ReportUnlisted(OwnedList list) const;
     void RemoveOwned(Entity& entity);
     void AddOwned(Entity& entity);
     void RemoveModule(Entity& module);

@@ -1,5 +1,6 @@
 #include "game/player/research/PlayerResearch.h"
 
+#include "engine/foundation/errors/Errors.h"
 #include "engine/foundation/math/RandomStreams.h"
 #include "engine/foundation/records/Fields.h"
 #include "engine/foundation/text/FixedString.h"
@@ -53,6 +54,14 @@ int FloorToLevel(float value)
     return FloorToInt(value);
 }
 
+int CountLabs(const PlayerEntities& entities, ResearchField field, bool onlyWorking)
+{
+    int count = 0;
+    for (PlanetModuleRoleType labType : GetLabTypesForResearchField(field))
+        count += entities.CountPlanetModulesOfType(labType, onlyWorking);
+    return count;
+}
+
 } // namespace
 
 PlayerResearch* GetResearchOfPlayer(Entity* player)
@@ -64,7 +73,11 @@ PlayerResearch* GetResearchOfPlayer(Entity* player)
 void PlayerResearch::FieldInfo::Describe(Fields& fields)
 {
     fields("builtModuleCount", builtModuleCount, notNegative);
+    if (fields.IsReading())
+        builtPlace = UIDMap::ReadPlace::Here();
     fields("builtAndQueuedModuleCount", builtAndQueuedModuleCount, notNegative);
+    if (fields.IsReading())
+        builtAndQueuedPlace = UIDMap::ReadPlace::Here();
     fields("currentTier", currentTier);
     fields("futureTier", futureTier);
 }
@@ -72,11 +85,8 @@ void PlayerResearch::FieldInfo::Describe(Fields& fields)
 void PlayerResearch::FieldInfo::Refresh(const PlayerEntities& entities, ResearchField field)
 {
     *this = FieldInfo();
-    for (PlanetModuleRoleType labType : GetLabTypesForResearchField(field))
-    {
-        builtModuleCount += entities.CountPlanetModulesOfType(labType, true);
-        builtAndQueuedModuleCount += entities.CountPlanetModulesOfType(labType, false);
-    }
+    builtModuleCount = CountLabs(entities, field, true);
+    builtAndQueuedModuleCount = CountLabs(entities, field, false);
     for (int tier = 0; tier < int(ResearchData::tierCount); ++tier)
     {
         if (builtModuleCount >= GetTierLabCount(tier))
@@ -185,6 +195,32 @@ void PlayerResearch::RefreshFieldInfos()
     // Labs decide the levels of the subjects that need their tier's labs, so neither set may keep the old sums.
     RecalculateModifiers(true);
     RecalculateModifiers(false);
+}
+
+bool PlayerResearch::CountsItsLabs() const
+{
+    // The labs that work are counted as their buffs and construction were at the last count, which a read cannot
+    // know again: they are only held to those built and queued, which live or die with their counts.
+    for (ResearchField field : EnumValues<ResearchField>())
+    {
+        const FieldInfo& info = fieldInfos[field];
+        const int labs = CountLabs(*owner.GetIPlayer(), field, false);
+        if (info.builtAndQueuedModuleCount != labs)
+        {
+            const UIDMap::PlaceOfReport place(info.builtAndQueuedPlace);
+            ReportError("builtAndQueuedModuleCount of %s is %d, where the player owns %d live labs of the field\n",
+                        EnumName(field), info.builtAndQueuedModuleCount, labs);
+            return false;
+        }
+        if (info.builtModuleCount > labs)
+        {
+            const UIDMap::PlaceOfReport place(info.builtPlace);
+            ReportError("builtModuleCount of %s is %d, more than the %d live labs of the field that the player owns\n",
+                        EnumName(field), info.builtModuleCount, labs);
+            return false;
+        }
+    }
+    return true;
 }
 
 Entity* PlayerResearch::FindUnmetPrerequisite(const ResearchPrerequisite& prerequisite, bool includeQueued) const

@@ -6,6 +6,7 @@
 #include "engine/foundation/records/Record.h"
 #include "engine/foundation/text/DynamicString.h"
 #include "game/entity/EntityList.h"
+#include "game/entity/UIDMap.h"
 #include "game/planets/records/PlanetType.h"
 #include "game/planets/records/PlanetUpgradePathType.h"
 #include "game/player/research/ResearchModifierSet.h"
@@ -40,6 +41,9 @@ public:
         int builtAndQueuedModuleCount = 0;
         int currentTier = -1;
         int futureTier = -1;
+        /// Where the last read found the counts.
+        UIDMap::ReadPlace builtPlace;
+        UIDMap::ReadPlace builtAndQueuedPlace;
     };
 
     /// Fleet research has these levels, 0 to 8.
@@ -76,6 +80,10 @@ public:
     /// tier's labs may have lost or regained its levels, both modifier sets are summed again.
     void RefreshFieldInfos();
     const FieldInfo& GetFieldInfo(ResearchField field) const { return fieldInfos[field]; }
+
+    /// For a load: each field's labs built and queued are the player's live labs of the field, as counting them anew
+    /// would find, and those built are no more; otherwise the first count that is not is reported.
+    bool CountsItsLabs() const;
 
     // Prerequisites. A prerequisite on a subject that the race does not have is met.
 

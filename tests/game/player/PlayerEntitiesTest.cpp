@@ -4,11 +4,14 @@
 #include "game/galaxy/systems/PlayerSystem.h"
 #include "game/player/IPlayer.h"
 #include "game/player/race/IPlayerDef.h"
+#include "tests/support/ArchiveHelpers.h"
 #include "tests/support/PlayersTest.h"
 #include "tests/support/StringTables.h"
+#include "tests/support/TestFiles.h"
 
 #include <gmock/gmock.h>
 
+#include <string>
 #include <vector>
 
 namespace Velk
@@ -101,6 +104,62 @@ TEST_F(PlayerEntitiesTest, APlanetStaysInAModuleKindsPlanetsWhileOneModuleOfThat
     EXPECT_THAT(Entries(player.GetOwnedTradePortPlanets()), IsEmpty());
     EXPECT_THAT(Entries(player.GetOwnedRefineryPlanets()), IsEmpty());
     EXPECT_THAT(Entries(GetPlayer(4).GetOwnedPlanetModules()), ElementsAre(&metal, &port, &refinery));
+}
+
+// Every list of what a player owns, or of the planets where its modules of a kind stand, is what the galaxy's entities
+// say of it once a save is read; a list that lacks one refuses the load, as one that holds another's does.
+TEST_F(PlayerEntitiesTest, ALoadRefusesAListThatLacksWhatItsPlayerOwns)
+{
+    Entity& planet = CreateOwned("PlanetDesert", 1);
+    const Entity& frigate = CreateOwned("FrigateTechLight", 1);
+    const Entity& extractor = CreateModule("PLANETMODULE_TECHORBITALMETALEXTRACTOR", planet, 1);
+    const Entity& port = CreateModule("PlanetModuleTechTradePort", planet, 1);
+    const std::string path = Save(ArchiveType::Text);
+    const std::string saved = ReadWholeFile(path);
+    const auto id = [](const Entity& entity) { return std::to_string(entity.GetID()); };
+    const auto drop = [](const std::string& text, const std::string& list, const std::string& dropped) {
+        return Replace(text, "\t" + list + " 1\n\tid " + dropped + "\n", "\t" + list + " 0\n");
+    };
+    const auto without = [&](const std::string& list, const std::string& dropped) {
+        return drop(saved, list, dropped);
+    };
+    // A module's planet leaves the list of its kind's planets with it, or that list names a planet without one.
+    const auto withoutModule = [&](const std::string& list, const std::string& planets, const Entity& module) {
+        return drop(without(list, id(module)), planets, id(planet));
+    };
+    struct Case
+    {
+        std::string edited;
+        std::string report;
+    };
+    const Case cases[] = {
+        {without("ownedPlanets", id(planet)), "Entity " + id(planet) +
+                                                  " has the playerIndex 1, whose player does not "
+                                                  "list it in \"ownedPlanets\""},
+        {without("ownedFrigates", id(frigate)), "Entity " + id(frigate) +
+                                                    " has the playerIndex 1, whose player does "
+                                                    "not list it in \"ownedFrigates\""},
+        {withoutModule("ownedResourceExtractors", "ownedResourceExtractorPlanets", extractor),
+         "Entity " + id(extractor) +
+             " has the playerIndex 1, whose player does not list it in "
+             "\"ownedResourceExtractors\""},
+        {withoutModule("ownedTradePorts", "ownedTradePortPlanets", port),
+         "Entity " + id(port) + " has the playerIndex 1, whose player does not list it in \"ownedTradePorts\""},
+        {without("ownedResourceExtractorPlanets", id(planet)),
+         "\"ownedResourceExtractorPlanets\" lacks the planet " + id(planet) +
+             ", where the player's resource extractor " + id(extractor) + " stands"},
+        {without("ownedTradePortPlanets", id(planet)), "\"ownedTradePortPlanets\" lacks the planet " + id(planet) +
+                                                           ", where the player's trade port " + id(port) + " stands"},
+    };
+    for (const Case& test : cases)
+    {
+        SCOPED_TRACE(test.report);
+        WriteWholeFile(path, test.edited);
+        EXPECT_FALSE(TryLoad(path));
+        EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr(test.report)));
+    }
+    WriteWholeFile(path, saved);
+    EXPECT_TRUE(TryLoad(path));
 }
 
 TEST_F(PlayerEntitiesTest, TheMostPlanetsOwnedAtOnceStaysWhenPlanetsAreLost)

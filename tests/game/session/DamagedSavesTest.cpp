@@ -116,6 +116,26 @@ protected:
         return false;
     }
 
+    /// The text save that PlayAndKeep leaves, without the seal that a hand edit drops.
+    std::string KeepUnsealedTextSave()
+    {
+        Settings::Get().SetInt(SettingKey::SavedGameFileFormat, 0);
+        PlayAndKeep();
+        std::string whole = ReadWholeFile(GetPath(SavedGameKind::SaveSinglePlayer, u"Played"));
+        whole.resize(whole.size() - FileDigest::trailerSize);
+        return whole;
+    }
+
+    /// The edited save is refused in one line that holds the report, before its game runs.
+    void ExpectRefused(const std::string& edited, const std::string& report)
+    {
+        WriteWholeFile(GetPath(SavedGameKind::SaveSinglePlayer, u"Damaged"), edited);
+        EXPECT_FALSE(game->StartGame({.savedGameKind = SavedGameKind::SaveSinglePlayer, .savedGameName = u"Damaged"}));
+        EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(HasSubstr(" is refused"), HasSubstr(report))));
+        EXPECT_FALSE(game->IsGameRunning());
+        game->EndGame(false);
+    }
+
     KeptGameNotices notices;
     std::unique_ptr<Game> game;
 };
@@ -657,6 +677,76 @@ TEST_F(DamagedSavesTest, TheFirstStateOfARecordingIsHeldToTheRulesOfASave)
         EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(HasSubstr(" is refused"), HasSubstr(test.report))));
         EXPECT_FALSE(GameModeSystem::Get().IsPlayback());
         game->EndGame(false);
+    }
+}
+
+/// The line of the file, as an editor counts, at which the text reaches `at`.
+int LineAt(const std::string& text, std::size_t at)
+{
+    return int(std::count(text.begin(), text.begin() + std::ptrdiff_t(at), '\n')) + 1;
+}
+
+// A count that the state keeps beside what it counts, edited so that the two disagree, is refused at the count's line
+// once the whole save is read: the game played on with a lie that it showed and built on, such as -2147483648 frigates
+// or stages queued that nobody paid for.
+TEST_F(DamagedSavesTest, ACountThatDisagreesWithWhatItCountsIsRefusedAtItsLine)
+{
+    const std::string whole = KeepUnsealedTextSave();
+    ASSERT_TRUE(LoadDamaged(SavedGameKind::SaveSinglePlayer, whole)) << "the unsealed save itself";
+    const std::size_t firstUnits = whole.find("\tplayerEntityCounts\n");
+    const std::size_t firstModules = whole.find("\t\tplayerModuleCount\n");
+    ASSERT_NE(firstUnits, std::string::npos);
+    ASSERT_NE(firstModules, std::string::npos);
+    // The value that an edit of the first line from `from` on that starts with `line` makes `value`, and its report.
+    struct Case
+    {
+        const char* place;
+        std::size_t from;
+        std::string line;
+        std::string value;
+        std::string report;
+    };
+    const Case cases[] = {
+        {"the squads that a player has now, the last that its count holds", firstUnits, "\t\tentityTypeCount ",
+         "2147483647", "entityTypeCount of AllSquads is 2147483647, where "},
+        {"the squads that a player has now, below none", firstUnits, "\t\tentityTypeCount ", "-5",
+         "entityTypeCount of AllSquads is -5, where "},
+        {"the labs of a field that a player has built", 0, "\tbuiltModuleCount ", "2147483647",
+         "builtModuleCount of Combat is 2147483647, more than the "},
+        {"the labs of a field that a player has built and queued", 0, "\tbuiltAndQueuedModuleCount ", "2147483647",
+         "builtAndQueuedModuleCount of Combat is 2147483647, where the player owns "},
+        {"the modules that the first player keeps at a planet", firstModules, "\t\t\tvalue ", "2147483647",
+         "playerModuleCount of player 0 is 2147483647, where the planet holds "},
+        {"the stages queued on a planet's path, past its last", 0, "\tqueuedStageCount ", "2147483647",
+         "queuedStageCount is 2147483647, which queues past the last stage of the path"},
+        {"the stage of a planet's path, past its last", 0, "\tcurrentStage ", "2147483647",
+         "currentStage is 2147483647, which the game cannot take; it must be from 0 to "},
+    };
+    for (const Case& test : cases)
+    {
+        SCOPED_TRACE(test.place);
+        const std::string edited = WithValue(whole, test.from, test.line, test.value);
+        ASSERT_NE(edited, whole);
+        const int line = LineAt(whole, whole.find(test.line, test.from) + 1);
+        ExpectRefused(edited, "refused at line " + std::to_string(line) +
+                                  ": the galaxy it holds cannot be played: " + test.report);
+    }
+}
+
+// An entity that names its owner but that its owner's lists lack, as a forger or a bug of another version leaves it,
+// is refused: the game played on without it in its owner's trade, economy and plans, and kept it in the next save.
+TEST_F(DamagedSavesTest, AnOwnedEntityThatItsOwnersListsLackIsRefusedWithItsField)
+{
+    const std::string whole = KeepUnsealedTextSave();
+    for (const std::string list : {"ownedPlanets", "ownedFrigates", "ownedPlanetModules"})
+    {
+        SCOPED_TRACE(list);
+        const std::size_t at = FindFilledList(whole, "\t" + list + " ");
+        ASSERT_NE(at, std::string::npos);
+        const std::string dropped = FindReference(whole.substr(at), "id").second;
+        ExpectRefused(WithoutFirstItem(whole, at), "Entity " + dropped +
+                                                       " has the playerIndex 0, whose player does not list it in \"" +
+                                                       list + "\"");
     }
 }
 

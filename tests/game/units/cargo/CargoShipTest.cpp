@@ -15,8 +15,10 @@
 #include "game/units/cargo/ICargoShip.h"
 #include "game/units/cargo/ITradePort.h"
 #include "game/units/combat/IDamage.h"
+#include "tests/support/ArchiveHelpers.h"
 #include "tests/support/ErrorCapture.h"
 #include "tests/support/ShipsTest.h"
+#include "tests/support/TestFiles.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -194,6 +196,27 @@ TEST_F(CargoShipTest, AnAsteroidServedByMoreRefineriesThanItSuppliesSharesItsRat
     SetOwner(extractor, 2);
     for (Entity* refinery : refineries)
         EXPECT_TRUE(refinery->GetIRefinery()->GetResourceExtractors().IsEmpty()) << "not the owner's";
+}
+
+// A refinery draws the asteroid's rate shared by the count, so a saved count beyond the refineries that list its
+// extractor would pay each of them a share of a crowd that is not there.
+TEST_F(CargoShipTest, AnAsteroidCountingMoreRefineriesThanListItsExtractorRefusesTheLoad)
+{
+    Entity& extractor = PlaceMinedAsteroid(1);
+    PlaceModule(refineryName, 1, {-3000.0f, 0.0f, 0.0f});
+    PlaceModule(refineryName, 1, {-3000.0f, 3000.0f, 0.0f});
+    ASSERT_EQ(extractor.GetIPlanetModule()->GetResourceAsteroid()->GetIResourceAsteroid()->GetRefineryCount(), 2);
+    const std::string path = Save(ArchiveType::Text);
+    const std::string saved = ReadWholeFile(path);
+    WriteWholeFile(path, Replace(saved, "\trefineryCount 2\n", "\trefineryCount 2147483647\n"));
+    EXPECT_FALSE(TryLoad(path));
+    EXPECT_THAT(TakeErrors(),
+                testing::ElementsAre(testing::HasSubstr(
+                    "refineryCount is 2147483647, more than the 2 refineries that list the asteroid's extractor")));
+
+    // Fewer is what a dying extractor of another player on the asteroid leaves, which counts it afresh for none.
+    WriteWholeFile(path, Replace(saved, "\trefineryCount 2\n", "\trefineryCount 1\n"));
+    EXPECT_TRUE(TryLoad(path));
 }
 
 TEST_F(CargoShipTest, AKilledShipPaysItsCargoToTheKillersPlayerAndAPortThatLeavesTakesItsShips)
