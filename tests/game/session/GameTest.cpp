@@ -1274,6 +1274,7 @@ TEST_F(GameTest, PlaysARecordingBackTickForTick)
     const std::vector<std::uint32_t> recorded(game->GetRecorder().GetTickCheckSums().begin(),
                                               game->GetRecorder().GetTickCheckSums().end());
     ASSERT_EQ(recorded.size(), std::size_t(recordedTicks));
+    game->GetSaves().FinishBackgroundSaves();
     ASSERT_TRUE(EraseSavedGame(SavedGameKind::SaveSinglePlayer, u"During the recording", messages));
 
     ASSERT_TRUE(Load(SavedGameKind::RecordSinglePlayer, "Replay"));
