@@ -23,6 +23,7 @@ constexpr int maxAbsentItemsPerArchive = 256;
 constexpr std::string_view countTooLarge = "'%s' is %d, more items than the input holds";
 constexpr std::string_view countBelowNone = "'%s' is %d, and no list holds fewer than no items";
 constexpr std::string_view endsInsideList = "'%s' is %d, but the input ends inside the list";
+constexpr std::string_view countBeyondRoom = "'%s' is %d, more items than the game keeps in that list";
 
 } // namespace
 
@@ -56,6 +57,11 @@ ListReader::ListReader(Archive& archive, Label countLabel, int capacity, std::si
     else if (!CanInputHoldItems(bytesPerItem))
     {
         Abandon(countTooLarge);
+    }
+    else if (count > capacity && archive.AreFiniteNumbersRequired())
+    {
+        // Nor does it write more than a list keeps, and items beyond would each be read only to be dropped.
+        Abandon(countBeyondRoom);
     }
     else if (count > capacity)
     {

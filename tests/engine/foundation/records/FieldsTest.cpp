@@ -23,6 +23,7 @@ namespace
 {
 
 using namespace std::string_literals;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::SizeIs;
@@ -169,6 +170,23 @@ TEST_F(FieldsTest, SurplusItemsAreReportedReadAndDropped)
         EXPECT_EQ(kept.end, 9);
         EXPECT_THAT(TakeErrors(), ElementsAre("count exceeds the maximum allowed. 4 requested but only 2 allowed. "
                                               "If a larger number is needed bug a programmer!\n"));
+    }
+}
+
+TEST_F(FieldsTest, AGamesStateThatCountsMoreItemsThanItsListKeepsIsRefusedAtTheCount)
+{
+    for (ArchiveType type : bothArchiveTypes)
+    {
+        const std::string body = WriteToBody(type, Numbers{{1, 2, 3, 4}, 9});
+        ListAndEnd<FixedVector<int, 2>> kept;
+        const auto readState = [&](Fields& fields) {
+            fields.GetArchive().SetFiniteNumbersRequired(true);
+            kept.Describe(fields);
+        };
+        EXPECT_EQ(ReadFromBody(type, body, readState).failure,
+                  u"'count' is 4, more items than the game keeps in that list");
+        EXPECT_TRUE(kept.items.IsEmpty());
+        EXPECT_THAT(TakeErrors(), Contains(HasSubstr("'count' is 4, more items than the game keeps in that list")));
     }
 }
 
