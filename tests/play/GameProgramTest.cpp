@@ -1427,6 +1427,12 @@ TEST_F(GameProgram, DataThatTheGameCannotUseIsRefusedWithItsFileLineAndLabel)
          "\t\t\t\t\tmaxCount 2\n\t\t\t\trandomShipCount 0",
          "Gameplay.constants', line 256, label 'randomShipCount': randomShipCount is 0, but more items follow it, "
          "from line 257: randomShip."},
+        {constants, "\t\tbuyPrice 3.200000", "\t\tbuyPrice 1e30",
+         "Gameplay.constants', line 429, label 'buyPrice': buyPrice is 1e+30, which the game cannot take; it must be "
+         "above 0 and 4294967296 or less."},
+        {constants, "\t\tsellPrice 1.600000", "\t\tsellPrice 1e10",
+         "line 428, label 'sellPrice': sellPrice is 1e+10, which the game cannot take; it must be from 0 to "
+         "4294967296."},
     };
     for (const Case& test : cases)
     {

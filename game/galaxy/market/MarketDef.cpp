@@ -1,15 +1,31 @@
 #include "game/galaxy/market/MarketDef.h"
 
+#include "engine/foundation/errors/Errors.h"
 #include "engine/foundation/records/Fields.h"
+#include "game/player/records/ResourceType.h"
 
 namespace Velk
 {
+namespace
+{
+
+/// What the game divides the sell price by.
+constexpr ValueBounds buyPriceBounds = PositiveUpTo(mostResources);
+
+} // namespace
 
 void MarketDef::Describe(Fields& fields)
 {
-    fields("sellPrice", sellPrice, notNegative);
-    fields("buyPrice", buyPrice, positive);
-    fields("priceIncreaseAtMaxShift", priceIncreaseAtMaxShift, notNegative);
+    // Credits for a unit, held as every price is. The sell price rises with the buy price in their ratio, so the
+    // market never pays more for a unit than it asks for one at the same shift, which would pay a player without end
+    // for buying and selling again.
+    fields("sellPrice", sellPrice, resourceAmount);
+    fields("buyPrice", buyPrice, buyPriceBounds);
+    if (fields.IsReading() && resourceAmount.Contains(sellPrice) && buyPriceBounds.Contains(buyPrice) &&
+        buyPrice < sellPrice)
+        ReportError("buyPrice is %g, which the game cannot take; it must be no less than the sellPrice, %g.\n",
+                    buyPrice, sellPrice);
+    fields("priceIncreaseAtMaxShift", priceIncreaseAtMaxShift, resourceAmount);
     fields("minTimeForMarketChange", minTimeForMarketChange, notNegative);
     fields("maxTimeForMarketChange", maxTimeForMarketChange, notNegative);
     fields("minTimeToCrashOrBoom", minTimeToCrashOrBoom, notNegative);

@@ -120,6 +120,14 @@ TEST_F(GameplayConstantsTest, AValueThatTheGameCannotTakeIsReportedAndKeptAsRead
         {"minTimeForMarketChange 45.000000", "minTimeForMarketChange -45.000000",
          "minTimeForMarketChange is -45, which"},
         {"timeBetweenQuests 420.000000", "timeBetweenQuests nan", "timeBetweenQuests is nan, which"},
+        {"sellPrice 1.600000", "sellPrice 10000000000.000000",
+         "sellPrice is 1e+10, which the game cannot take; it must be from 0 to 4294967296."},
+        {"buyPrice 3.200000", "buyPrice 5000000000.000000",
+         "buyPrice is 5e+09, which the game cannot take; it must be above 0 and 4294967296 or less."},
+        {"buyPrice 3.200000", "buyPrice 1.500000",
+         "buyPrice is 1.5, which the game cannot take; it must be no less than the sellPrice, 1.6."},
+        {"priceIncreaseAtMaxShift 2.800000", "priceIncreaseAtMaxShift 10000000000.000000",
+         "priceIncreaseAtMaxShift is 1e+10, which"},
     };
     const std::string whole = ReadWholeFile(path);
     for (const Case& test : cases)
