@@ -385,8 +385,8 @@ void PlanetUpgradePath::Describe(Fields& fields)
     const int last = std::max(0, GetLastStage());
     fields.BoundedInState("currentStage", currentStage, NotNegativeUpTo(last));
     fields("queuedStageCount", queuedStageCount, notNegative);
-    if (fields.IsReading() && fields.GetArchive().AreFiniteNumbersRequired() &&
-        queuedStageCount > last - currentStage && currentStage <= last)
+    if (fields.IsReading() && fields.GetArchive().AreFiniteNumbersRequired() && currentStage >= 0 &&
+        currentStage <= last && queuedStageCount > last - currentStage)
         ReportError("queuedStageCount is %d, which queues past the last stage of the path, %d, from stage %d\n",
                     queuedStageCount, last, currentStage);
     fields("prevQueuedPerc", prevQueuedPerc, proportion);

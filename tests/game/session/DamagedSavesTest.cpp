@@ -721,6 +721,8 @@ TEST_F(DamagedSavesTest, ACountThatDisagreesWithWhatItCountsIsRefusedAtItsLine)
          "queuedStageCount is 2147483647, which queues past the last stage of the path"},
         {"the stage of a planet's path, past its last", 0, "\tcurrentStage ", "2147483647",
          "currentStage is 2147483647, which the game cannot take; it must be from 0 to "},
+        {"the stage of a planet's path, the least that its count holds", 0, "\tcurrentStage ", "-2147483648",
+         "currentStage is -2147483648, which the game cannot take; it must be from 0 to "},
     };
     for (const Case& test : cases)
     {
