@@ -2,6 +2,7 @@
 
 #include "engine/foundation/records/Fields.h"
 #include "game/entity/Entity.h"
+#include "game/entity/UIDMap.h"
 #include "game/galaxy/Galaxy.h"
 #include "game/galaxy/systems/PlayerSystem.h"
 #include "game/galaxy/systems/SensorSystem.h"
@@ -40,6 +41,8 @@ Entity* IPlayerOwned::GetPlayer() const
 void IPlayerOwned::DescribeState(Fields& fields)
 {
     fields("playerIndex", playerIndex);
+    if (UIDMap* load = fields.IsReading() ? UIDMap::Find() : nullptr)
+        load->NoteOwnerField(owner);
 }
 
 } // namespace Velk

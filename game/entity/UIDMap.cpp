@@ -72,6 +72,19 @@ DynamicVector<UIDMap::IdentifiedPlace> UIDMap::GetPlacesFrom(int fixupIndex) con
     return places;
 }
 
+void UIDMap::NoteOwnerField(const Entity& entity)
+{
+    ownerFields.PushBack({&entity, ReadPlace::Here()});
+}
+
+UIDMap::ReadPlace UIDMap::FindOwnerField(const Entity& entity) const
+{
+    for (const EntityPlace& field : ownerFields)
+        if (field.entity == &entity)
+            return field.place;
+    return {};
+}
+
 int UIDMap::CountDoubleRegistrations() const
 {
     int doubleCount = 0;

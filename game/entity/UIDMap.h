@@ -137,6 +137,13 @@ public:
     /// read that is about one of them.
     DynamicVector<IdentifiedPlace> GetPlacesFrom(int fixupIndex) const;
 
+    /// The owner field of the entity was read just now, for a report after the read about what the owner lists.
+    void NoteOwnerField(const Entity& entity);
+
+    /// Where the entity's owner field was read; nowhere for an entity of no owner field. Only for a report: it
+    /// searches every entity read.
+    ReadPlace FindOwnerField(const Entity& entity) const;
+
 private:
     void AddFixupInfo(FixupInfo fixup, Label label);
 
@@ -160,8 +167,15 @@ private:
     /// Only once every reference is set: a container may hold several, and removing one moves or frees others.
     static void RemoveGoneElements(const DynamicVector<const FixupInfo*>& elements);
 
+    struct EntityPlace
+    {
+        const Entity* entity = nullptr;
+        ReadPlace place;
+    };
+
     DynamicVector<UIDInfo> identifiers;
     DynamicVector<FixupInfo> fixups;
+    DynamicVector<EntityPlace> ownerFields;
     /// The kinds whose entities must be listed, of each list read.
     DynamicVector<const EntityKind*> listKinds;
     /// The labels of the fix-ups, each once in a row: the elements of a list share their list's.

@@ -825,10 +825,14 @@ bool Galaxy::AreCountsThoseOfWhatTheyCount() const
     for (Entity* planet : entityLists[EntityType::Planet])
         if (const IPlanet* part = planet->GetIPlanet(); part && !part->GetModules().CountsThePlayersModules())
             return false;
+    PlayerEntityCounts::CountTotals lostByAll = {};
+    for (Entity* player : entityLists[EntityType::Player])
+        player->GetIPlayer()->GetStats().GetEntityCounts().AddLost(lostByAll);
     for (Entity* player : entityLists[EntityType::Player])
     {
         const IPlayer& part = *player->GetIPlayer();
-        if (!part.GetResearch().CountsItsLabs() || !part.GetEconomy().AreRefineriesCountedByTheirAsteroids())
+        if (!part.GetResearch().CountsItsLabs() || !part.GetEconomy().AreRefineriesCountedByTheirAsteroids() ||
+            !part.GetStats().AreEntityCountsInStep(lostByAll))
             return false;
     }
     return true;

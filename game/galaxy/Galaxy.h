@@ -316,7 +316,7 @@ private:
     /// Each player's lists of what it owns hold all that names it as its owner.
     bool AreOwnedEntitiesListedByTheirOwners() const;
     /// The counts that the state keeps beside what they count agree with it: each planet's modules by player, each
-    /// player's labs and each asteroid's refineries.
+    /// player's labs and units by heading, and each asteroid's refineries.
     bool AreCountsThoseOfWhatTheyCount() const;
 
     /// After a load, while the saved references can still be resolved: each owner of weapons files its guns and binds

@@ -33,6 +33,13 @@ namespace Velk
 namespace
 {
 
+/// Where a load read the entity's owner, for a report about its owner's lists.
+UIDMap::ReadPlace FindOwnerField(const Entity& entity)
+{
+    const UIDMap* load = UIDMap::Find();
+    return load ? load->FindOwnerField(entity) : UIDMap::ReadPlace{};
+}
+
 PlanetModuleRoleType GetModuleRole(const Entity& module)
 {
     return static_cast<const PlanetModuleOrbitDef&>(module.GetDefinition()).planetModule.roleType;
@@ -333,7 +340,7 @@ bool PlayerEntities::ListsOnlyThePlanetsOfItsModules() const
             Entity* planet = GetModulePlanet(*module);
             if (!planet || kind.planets.Contains(planet))
                 continue;
-            const UIDMap::PlaceOfReport nowhere({});
+            const UIDMap::PlaceOfReport place(FindOwnerField(*module));
             ReportError("\"%s\" lacks the planet %d, where the player's %s %d stands\n", kind.label, planet->GetID(),
                         kind.moduleName, module->GetID());
             return false;
@@ -452,7 +459,7 @@ void PlayerEntities::ReportUnlisted(OwnedList list) const
         const EntityList& entities = owner.GetGalaxy()->GetEntities(type);
         if (const auto unlisted = std::ranges::find_if(entities, isUnlisted); unlisted != entities.end())
         {
-            const UIDMap::PlaceOfReport nowhere({});
+            const UIDMap::PlaceOfReport place(FindOwnerField(**unlisted));
             ReportError("Entity %d has the playerIndex %d, whose player does not list it in \"%s\"\n",
                         (*unlisted)->GetID(), owner.GetIPlayer()->GetIndex(), labels[list]);
             return;

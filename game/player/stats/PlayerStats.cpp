@@ -140,6 +140,34 @@ void PlayerStats::RecordEntityDestroyed(Entity& entity, Entity* killer)
         killerStats->playerMiscStats.Add(PlayerMiscStat::PiratesKilled, 1.0f);
 }
 
+bool PlayerStats::AreEntityCountsInStep(const PlayerEntityCounts::CountTotals& lostByAll) const
+{
+    if (!playerEntityCounts.AreKillsAmongTheLosses(lostByAll))
+        return false;
+    const StatCountType type = playerEntityCounts.FindHeadingOutOfStep();
+    if (!IsValid(type))
+        return true;
+    playerEntityCounts.ReportOutOfStep(type, CountUnitsHeld(type));
+    return false;
+}
+
+int PlayerStats::CountUnitsHeld(StatCountType type) const
+{
+    // Only for a report: it walks the whole galaxy.
+    const int index = owner.GetIPlayer()->GetIndex();
+    int held = 0;
+    for (EntityType kind : EnumValues<EntityType>())
+        for (Entity* entity : owner.GetGalaxy()->GetEntities(kind))
+        {
+            const IDamage* damage = entity->GetIDamage();
+            if (GetOwnerPlayerIndex(entity) != index || (damage && damage->IsDead()))
+                continue;
+            for (StatCountType counted : GetStatCountTypes(*entity))
+                held += counted == type ? 1 : 0;
+        }
+    return held;
+}
+
 void PlayerStats::RefreshSampledMiscStats()
 {
     using enum PlayerMiscStat;

@@ -45,7 +45,15 @@ public:
     /// "resourceChangeTotals", "playerEntityCounts", "playerMiscStats".
     void DescribeState(Fields& fields);
 
+    /// For a load, once every player is read: under each heading the units now are those built less those lost, and
+    /// those killed no more than all the players have lost (`lostByAll`); otherwise the count that lies is reported at
+    /// its line.
+    bool AreEntityCountsInStep(const PlayerEntityCounts::CountTotals& lostByAll) const;
+
 private:
+    /// The player's units in the galaxy that count under the heading.
+    int CountUnitsHeld(StatCountType type) const;
+
     Entity& owner;
     ResourceChangeTotals resourceChangeTotals;
     PlayerEntityCounts playerEntityCounts;

@@ -1,3 +1,5 @@
+#include "engine/foundation/errors/HeldReports.h"
+#include "engine/foundation/text/Utf.h"
 #include "game/entity/Entity.h"
 #include "game/entity/EntityList.h"
 #include "game/entitytypes/ships/FrigateDef.h"
@@ -11,6 +13,8 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -127,36 +131,49 @@ TEST_F(PlayerEntitiesTest, ALoadRefusesAListThatLacksWhatItsPlayerOwns)
     const auto withoutModule = [&](const std::string& list, const std::string& planets, const Entity& module) {
         return drop(without(list, id(module)), planets, id(planet));
     };
+    // Each is blamed on the owner field of the entity that the lists lack, or of the module on the planet they lack.
     struct Case
     {
         std::string edited;
         std::string report;
+        std::string blamed;
     };
     const Case cases[] = {
-        {without("ownedPlanets", id(planet)), "Entity " + id(planet) +
-                                                  " has the playerIndex 1, whose player does not "
-                                                  "list it in \"ownedPlanets\""},
-        {without("ownedFrigates", id(frigate)), "Entity " + id(frigate) +
-                                                    " has the playerIndex 1, whose player does "
-                                                    "not list it in \"ownedFrigates\""},
+        {without("ownedPlanets", id(planet)),
+         "Entity " + id(planet) + " has the playerIndex 1, whose player does not list it in \"ownedPlanets\"",
+         id(planet)},
+        {without("ownedFrigates", id(frigate)),
+         "Entity " + id(frigate) + " has the playerIndex 1, whose player does not list it in \"ownedFrigates\"",
+         id(frigate)},
         {withoutModule("ownedResourceExtractors", "ownedResourceExtractorPlanets", extractor),
          "Entity " + id(extractor) +
-             " has the playerIndex 1, whose player does not list it in "
-             "\"ownedResourceExtractors\""},
+             " has the playerIndex 1, whose player does not list it in \"ownedResourceExtractors\"",
+         id(extractor)},
         {withoutModule("ownedTradePorts", "ownedTradePortPlanets", port),
-         "Entity " + id(port) + " has the playerIndex 1, whose player does not list it in \"ownedTradePorts\""},
+         "Entity " + id(port) + " has the playerIndex 1, whose player does not list it in \"ownedTradePorts\"",
+         id(port)},
         {without("ownedResourceExtractorPlanets", id(planet)),
          "\"ownedResourceExtractorPlanets\" lacks the planet " + id(planet) +
-             ", where the player's resource extractor " + id(extractor) + " stands"},
-        {without("ownedTradePortPlanets", id(planet)), "\"ownedTradePortPlanets\" lacks the planet " + id(planet) +
-                                                           ", where the player's trade port " + id(port) + " stands"},
+             ", where the player's resource extractor " + id(extractor) + " stands",
+         id(extractor)},
+        {without("ownedTradePortPlanets", id(planet)),
+         "\"ownedTradePortPlanets\" lacks the planet " + id(planet) + ", where the player's trade port " + id(port) +
+             " stands",
+         id(port)},
     };
     for (const Case& test : cases)
     {
         SCOPED_TRACE(test.report);
         WriteWholeFile(path, test.edited);
+        const std::size_t entity = test.edited.find("\n\tentityID " + test.blamed + "\n");
+        const std::size_t field = test.edited.find("\tplayerIndex ", entity);
+        ASSERT_NE(field, std::string::npos);
+        const HeldReports reports;
         EXPECT_FALSE(TryLoad(path));
-        EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr(test.report)));
+        EXPECT_EQ(reports.GetCount(), 1);
+        EXPECT_EQ(reports.GetFirstLine(),
+                  std::count(test.edited.begin(), test.edited.begin() + std::ptrdiff_t(field), '\n') + 1);
+        EXPECT_EQ(ToUtf8(reports.GetFirst()), test.report);
     }
     WriteWholeFile(path, saved);
     EXPECT_TRUE(TryLoad(path));

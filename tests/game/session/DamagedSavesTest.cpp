@@ -697,6 +697,12 @@ TEST_F(DamagedSavesTest, ACountThatDisagreesWithWhatItCountsIsRefusedAtItsLine)
     const std::size_t firstModules = whole.find("\t\tplayerModuleCount\n");
     ASSERT_NE(firstUnits, std::string::npos);
     ASSERT_NE(firstModules, std::string::npos);
+    // The first player's units by heading built, lost and killed, after those it has now.
+    const std::size_t firstNow = whole.find("\t\tentityCountTypeCount ", firstUnits);
+    const std::size_t firstBuilt = whole.find("\t\tentityCountTypeCount ", firstNow + 1);
+    const std::size_t firstLost = whole.find("\t\tentityCountTypeCount ", firstBuilt + 1);
+    const std::size_t firstKilled = whole.find("\t\tentityCountTypeCount ", firstLost + 1);
+    ASSERT_NE(firstKilled, std::string::npos);
     // The value that an edit of the first line from `from` on that starts with `line` makes `value`, and its report.
     struct Case
     {
@@ -711,6 +717,14 @@ TEST_F(DamagedSavesTest, ACountThatDisagreesWithWhatItCountsIsRefusedAtItsLine)
          "2147483647", "entityTypeCount of AllSquads is 2147483647, where "},
         {"the squads that a player has now, below none", firstUnits, "\t\tentityTypeCount ", "-5",
          "entityTypeCount of AllSquads is -5, where "},
+        {"the squads that a player has built, beyond those it has and lost", firstBuilt, "\t\tentityTypeCount ",
+         "2147483647", "entityTypeCount of AllSquads built is 2147483647, where the "},
+        {"the squads that a player has lost, beyond those it built and has", firstLost, "\t\tentityTypeCount ",
+         "2147483647", "entityTypeCount of AllSquads lost is 2147483647, where the "},
+        {"the squads that a player has destroyed, beyond all that were lost", firstKilled, "\t\tentityTypeCount ",
+         "2147483647", "entityTypeCount of AllSquads killed is 2147483647, more than the "},
+        {"the squads that a player has built, below none", firstBuilt, "\t\tentityTypeCount ", "-5",
+         "entityTypeCount of AllSquads is -5, which the game cannot take; it must be 0 or more"},
         {"the labs of a field that a player has built", 0, "\tbuiltModuleCount ", "2147483647",
          "builtModuleCount of Combat is 2147483647, more than the "},
         {"the labs of a field that a player has built and queued", 0, "\tbuiltAndQueuedModuleCount ", "2147483647",
@@ -735,8 +749,17 @@ TEST_F(DamagedSavesTest, ACountThatDisagreesWithWhatItCountsIsRefusedAtItsLine)
     }
 }
 
+/// The line of the owner field of the entity of the identifier.
+int OwnerLineOf(const std::string& text, const std::string& id)
+{
+    const std::size_t entity = text.find("\n\tentityID " + id + "\n");
+    return entity == std::string::npos ? 0
+                                       : LineAt(text, entity + FindReference(text.substr(entity), "playerIndex").first);
+}
+
 // An entity that names its owner but that its owner's lists lack, as a forger or a bug of another version leaves it,
-// is refused: the game played on without it in its owner's trade, economy and plans, and kept it in the next save.
+// is refused at its owner field: the game played on without it in its owner's trade, economy and plans, and kept it
+// in the next save.
 TEST_F(DamagedSavesTest, AnOwnedEntityThatItsOwnersListsLackIsRefusedWithItsField)
 {
     const std::string whole = KeepUnsealedTextSave();
@@ -746,9 +769,10 @@ TEST_F(DamagedSavesTest, AnOwnedEntityThatItsOwnersListsLackIsRefusedWithItsFiel
         const std::size_t at = FindFilledList(whole, "\t" + list + " ");
         ASSERT_NE(at, std::string::npos);
         const std::string dropped = FindReference(whole.substr(at), "id").second;
-        ExpectRefused(WithoutFirstItem(whole, at), "Entity " + dropped +
-                                                       " has the playerIndex 0, whose player does not list it in \"" +
-                                                       list + "\"");
+        const std::string edited = WithoutFirstItem(whole, at);
+        ExpectRefused(edited, "refused at line " + std::to_string(OwnerLineOf(edited, dropped)) +
+                                  ": the galaxy it holds cannot be played: Entity " + dropped +
+                                  " has the playerIndex 0, whose player does not list it in \"" + list + "\"");
     }
 }
 
