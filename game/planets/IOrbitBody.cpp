@@ -4,6 +4,7 @@
 #include "engine/foundation/coordinates/GalaxySphere.h"
 #include "engine/foundation/math/Scalar.h"
 #include "engine/foundation/records/Fields.h"
+#include "engine/foundation/records/TurnFields.h"
 #include "engine/media/fonts/DebugTextRender.h"
 #include "engine/media/primitives/Prim3D.h"
 #include "game/entity/ArchivableEntityPtr.h"
@@ -388,7 +389,7 @@ void IOrbitBody::DescribeState(Fields& fields)
     // A read names the connections, whose ends are fixed up after it.
     if (fields.IsReading())
         areConnectionEndsKnown = false;
-    fields("initialRot", initialRot);
+    DescribeRotation(fields, "initialRot", initialRot);
     fields("allConnections", ArchivableEntityPtrList(allConnections, EntityKinds::planetConnection));
     fields("phaseLaneConnections", ArchivableEntityPtrList(phaseLaneConnections, EntityKinds::planetConnection));
     fields("incomingHyperspacers", ArchivableEntityPtrList(incomingHyperspacers, EntityKinds::spatial));

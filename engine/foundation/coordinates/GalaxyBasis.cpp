@@ -1,8 +1,8 @@
 #include "engine/foundation/coordinates/GalaxyBasis.h"
 
-#include "engine/foundation/errors/Errors.h"
 #include "engine/foundation/math/CheckSum.h"
 #include "engine/foundation/records/Fields.h"
+#include "engine/foundation/records/TurnFields.h"
 
 namespace Velk
 {
@@ -13,16 +13,7 @@ void GalaxyBasis::Describe(Fields& fields)
         return fields.SumOnly(CalculateCheckSumOfGalaxyBasis(*this));
 
     fields("Pos", position);
-    fields("Rot", rotation);
-    // A turn in the state of a game, which the play multiplies every offset and velocity by, is a rotation.
-    if (!fields.IsReading() || !fields.GetArchive().AreFiniteNumbersRequired())
-        return;
-    for (const Vector3& row : {rotation.right, rotation.up, rotation.forward})
-        if (!row.IsUnitLength())
-            return ReportError(
-                "Rot holds the row [ %g %g %g ], which the game cannot take; each of its rows must be of "
-                "length 1.\n",
-                row.x, row.y, row.z);
+    DescribeRotation(fields, "Rot", rotation);
 }
 
 void GalaxyBasis::SetRotation(const Matrix33& newRotation)

@@ -1,6 +1,7 @@
 #include "game/entity/records/PointInfo.h"
 
 #include "engine/foundation/records/Fields.h"
+#include "engine/foundation/records/TurnFields.h"
 #include "engine/media/meshes/MeshData.h"
 
 namespace Velk
@@ -13,7 +14,7 @@ PointInfo PointInfo::FromMeshPoint(const MeshPoint& point)
 
 void PointInfo::Describe(Fields& fields)
 {
-    fields("rot", rotation);
+    DescribeRotation(fields, "rot", rotation);
     fields("pos", position);
 }
 

@@ -74,10 +74,10 @@ void PlayerEconomy::DescribeState(Fields& fields)
     fields("bounty", bounty);
     fields("highestPurchasePrice", highestPurchasePrice);
     fields("highestFrigatePrice", highestFrigatePrice);
-    fields("highestCapitalShipSlotCost", highestCapitalShipSlotCost);
-    fields("highestFrigateSlotCost", highestFrigateSlotCost);
+    fields("highestCapitalShipSlotCost", highestCapitalShipSlotCost, amount);
+    fields("highestFrigateSlotCost", highestFrigateSlotCost, amount);
     // "type" is the count of the array, as it has always been stored.
-    fields.Array("type", "HighestModuleSlotCostArray", highestModuleSlotCosts);
+    fields.Array("type", "HighestModuleSlotCostArray", highestModuleSlotCosts, amount);
     fields("population", population, amount);
     fields("marketBucket", marketBucket);
     fields("hasBuiltFirstCapitalShip", hasBuiltFirstCapitalShip);

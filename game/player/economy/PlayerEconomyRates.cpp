@@ -241,13 +241,14 @@ float PlayerEconomyRates::GetIncomeRate(ResourceType resource, bool applyIncomeL
 
 void PlayerEconomyRates::DescribeState(Fields& fields)
 {
-    fields("planetTaxIncomeRate", planetTaxIncomeRate);
-    fields("planetUpkeepRate", planetUpkeepRate);
-    fields("tradeNetworkIncomeRate", tradeNetworkIncomeRate);
-    fields("metalExtractionRate", metalExtractionRate);
-    fields("crystalExtractionRate", crystalExtractionRate);
-    fields("metalRefineryIncomeRate", metalRefineryIncomeRate);
-    fields("crystalRefineryIncomeRate", crystalRefineryIncomeRate);
+    // Resources a second, each gained or, for the upkeep, lost: no more than a stock holds.
+    fields("planetTaxIncomeRate", planetTaxIncomeRate, resourceAmount);
+    fields("planetUpkeepRate", planetUpkeepRate, resourceAmount);
+    fields("tradeNetworkIncomeRate", tradeNetworkIncomeRate, resourceAmount);
+    fields("metalExtractionRate", metalExtractionRate, resourceAmount);
+    fields("crystalExtractionRate", crystalExtractionRate, resourceAmount);
+    fields("metalRefineryIncomeRate", metalRefineryIncomeRate, resourceAmount);
+    fields("crystalRefineryIncomeRate", crystalRefineryIncomeRate, resourceAmount);
 }
 
 } // namespace Velk

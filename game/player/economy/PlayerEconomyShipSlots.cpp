@@ -7,10 +7,11 @@ namespace Velk
 
 void PlayerEconomyShipSlots::Describe(Fields& fields)
 {
-    fields("maxSupplySlots", maxSupplySlots);
-    fields("maxQueuedSupplySlots", maxQueuedSupplySlots);
-    fields("supplySlotsUsedByFrigates", supplySlotsUsedByFrigates.value);
-    fields("supplySlotsUsedByCapitalShips", supplySlotsUsedByCapitalShips.value);
+    // Slots of fleet supply: those that the ships and queues of the player use, and those that its research allows.
+    fields("maxSupplySlots", maxSupplySlots, amount);
+    fields("maxQueuedSupplySlots", maxQueuedSupplySlots, amount);
+    fields("supplySlotsUsedByFrigates", supplySlotsUsedByFrigates.value, amount);
+    fields("supplySlotsUsedByCapitalShips", supplySlotsUsedByCapitalShips.value, amount);
     fields("maxCapitalShipSlots", maxCapitalShipSlots);
     fields("maxQueuedCapitalShipSlots", maxQueuedCapitalShipSlots);
     fields("usedCapitalShipSlots", usedCapitalShipSlots.value);

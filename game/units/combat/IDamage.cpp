@@ -220,7 +220,7 @@ void IDamage::DamageApplier::ForgetDealer(const Entity& entity)
 void IDamage::DamageApplier::Describe(Fields& fields)
 {
     DescribeEntityRef(fields, "DamageDealer", damageDealer, EntityKinds::any);
-    fields("damageDealt", damageDealt);
+    fields("damageDealt", damageDealt, amount);
     fields("ignoresShields", ignoresShields);
     fields("DamageInfo", damageInfo);
     fields("TimeToDamage", timeToDamage, GameClock::timeBounds);
@@ -849,7 +849,8 @@ void IDamage::DescribeState(Fields& fields)
     fields.SumOnly(expiryTimer.GetElapsedTime());
     fields("ExpiryTime", expiryTime, GameClock::timeBounds);
     fields("lastTimeDamaged", lastTimeDamaged, GameClock::timeBounds);
-    fields("totalPendingDamage", totalPendingDamage);
+    // The rest of the appliers' amounts, which the parts of a spread hit may round a little below none.
+    fields("totalPendingDamage", totalPendingDamage, UpToMagnitude(mostWholeAmount));
     fields("lastFastUpdateTime", lastFastUpdateTime, GameClock::timeBounds);
     fields("lastSlowUpdateTime", lastSlowUpdateTime, GameClock::timeBounds);
 }

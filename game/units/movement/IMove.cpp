@@ -6,6 +6,7 @@
 #include "engine/foundation/math/CheckSum.h"
 #include "engine/foundation/records/CheckSumArchive.h"
 #include "engine/foundation/records/Fields.h"
+#include "engine/foundation/records/TurnFields.h"
 #include "engine/media/fonts/DebugTextRender.h"
 #include "game/entity/ArchivableEntityPtr.h"
 #include "game/entity/Entity.h"
@@ -210,7 +211,7 @@ void IMove::MoveSegment::Describe(Fields& fields)
     fields("acceptCloser", acceptCloser);
     fields("useTolerance", useTolerance);
     fields("tolerance", tolerance, galaxyDistance);
-    fields("direction", direction);
+    DescribeDirection(fields, "direction", direction);
     fields("follow", follow);
 }
 

@@ -7,6 +7,7 @@
 #include "engine/foundation/math/Scalar.h"
 #include "engine/foundation/records/CheckSumArchive.h"
 #include "engine/foundation/records/Fields.h"
+#include "engine/foundation/records/TurnFields.h"
 #include "engine/media/fonts/DebugTextRender.h"
 #include "engine/media/primitives/Prim3D.h"
 #include "game/abilities/buffs/IBuffContainer.h"
@@ -170,9 +171,9 @@ void IShipPhysics::DestinationState::Describe(Fields& fields)
         goal = DestinationGoal::Invalid;
     fields.Number("goal", goal, numbersOf<DestinationGoal>);
     fields("position", position);
-    fields("forward", forward);
+    DescribeDirection(fields, "forward", forward);
     fields("speed", speed, UpToMagnitude(IRigidBody::mostSpeed));
-    fields("angleTolerance", angleTolerance);
+    fields("angleTolerance", angleTolerance, angleSizeWithinTwoTurns);
 }
 
 IShipPhysics::IShipPhysics(Entity& owner, const IShipPhysicsDefinition& definition)
@@ -186,7 +187,9 @@ void IShipPhysics::DescribeState(Fields& fields)
     fields("DoneAngular", doneAngular);
     fields("RestrictMaxSpeedLinear", restrictMaxSpeedLinear);
     fields("MaxSpeedLinearRestriction", maxSpeedLinearRestriction, UpToMagnitude(IRigidBody::mostSpeed));
-    fields.Unsummed("Roll", roll);
+    // Saved, but left out of the sum.
+    if (!fields.IsSumming())
+        fields("Roll", roll, angleWithinTwoTurns);
 }
 
 void IShipPhysics::WriteSyncText(File& file)

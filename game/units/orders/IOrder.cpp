@@ -3,10 +3,10 @@
 #include "engine/core/debug/DebugMenu.h"
 #include "engine/foundation/coordinates/GalaxyBasis.h"
 #include "engine/foundation/coordinates/GalaxyPosition.h"
-#include "engine/foundation/errors/Errors.h"
 #include "engine/foundation/math/Scalar.h"
 #include "engine/foundation/records/CheckSumArchive.h"
 #include "engine/foundation/records/Fields.h"
+#include "engine/foundation/records/TurnFields.h"
 #include "engine/media/fonts/DebugTextRender.h"
 #include "game/abilities/IAbility.h"
 #include "game/abilities/IAbilityContainer.h"
@@ -97,12 +97,8 @@ void IOrder::OrderSegment::Describe(Fields& fields)
     fields("m_offset", offset, galaxyDistance);
     fields("abilityIndex", abilityIndex);
     fields("destinationPos", destinationPos);
-    fields("formationDirection", formationDirection);
-    // The way that a formation faces, which its members' places are turned by: a direction, or none before one is set.
-    if (fields.IsReading() && fields.GetArchive().AreFiniteNumbersRequired() && formationDirection != Vector3() &&
-        !formationDirection.IsUnitLength())
-        ReportError("formationDirection is [ %g %g %g ], which the game cannot take; it must be of length 1 or 0.\n",
-                    formationDirection.x, formationDirection.y, formationDirection.z);
+    // The way that a formation faces, which its members' places are turned by.
+    DescribeDirection(fields, "formationDirection", formationDirection);
 }
 
 IMove::MoveSegment IOrder::OrderSegment::MakeMoveSegment(Entity* segmentTarget) const
@@ -854,7 +850,7 @@ void IOrder::DescribeState(Fields& fields)
     fields.List("orderSegmentCount", "orderSegment", orderSegments);
     fields("preAutoActionTarget", ArchivableEntityPtr(preAutoActionTarget, EntityKinds::spatial));
     fields("preAutoActionOffset", preAutoActionOffset);
-    fields("lastKnownFormationDirection", lastKnownFormationDirection);
+    DescribeDirection(fields, "lastKnownFormationDirection", lastKnownFormationDirection);
 }
 
 std::uint32_t IOrder::GetCheckSum()

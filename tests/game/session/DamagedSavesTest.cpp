@@ -18,6 +18,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <memory>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -134,6 +135,38 @@ protected:
         EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(HasSubstr(" is refused"), HasSubstr(report))));
         EXPECT_FALSE(game->IsGameRunning());
         game->EndGame(false);
+    }
+
+    /// One value of a save edited.
+    struct Case
+    {
+        const char* place;
+        std::string from; ///< The first place of the save that holds it: its last line is replaced from there on.
+        std::string to;
+        std::string report; ///< Empty where the game plays.
+        bool isEveryLine = false;
+    };
+
+    /// Each edit of the whole save is refused in one line that holds its report, or, where it has none, plays.
+    void ExpectEachEdit(const std::string& whole, std::span<const Case> cases)
+    {
+        for (const Case& test : cases)
+        {
+            SCOPED_TRACE(test.place);
+            std::string edited = whole;
+            for (std::size_t at = edited.find(test.from); at != std::string::npos; at = edited.find(test.from, at + 1))
+            {
+                at += test.from.rfind('\n') + 1;
+                edited.replace(at, edited.find('\n', at) - at, test.to);
+                if (!test.isEveryLine)
+                    break;
+            }
+            ASSERT_NE(edited, whole);
+            if (test.report.empty())
+                EXPECT_TRUE(LoadDamaged(SavedGameKind::SaveSinglePlayer, edited, 500));
+            else
+                ExpectRefused(edited, test.report);
+        }
     }
 
     KeptGameNotices notices;
@@ -444,14 +477,6 @@ TEST_F(DamagedSavesTest, AnEditedValueIsRefusedWhereThePlayCannotHoldItAndPlaysW
     ASSERT_FALSE(planetId.empty());
     const int tradePortPlanetsLine =
         int(std::ranges::count(whole.substr(0, whole.find("ownedTradePortPlanets 0")), '\n')) + 1;
-    struct Case
-    {
-        const char* place;
-        std::string from; ///< The first place of the save that holds it: its last line is replaced from there on.
-        std::string to;
-        std::string report; ///< Empty where the game plays.
-        bool isEveryLine = false;
-    };
     const Case cases[] = {
         {"the dying that the damage pass updates, a living frigate among them", "deadEntities 0",
          "deadEntities 1\n\t\tid " + frigateId,
@@ -616,29 +641,95 @@ TEST_F(DamagedSavesTest, AnEditedValueIsRefusedWhereThePlayCannotHoldItAndPlaysW
           "refineryCount", "maxRefineryCount", "playerCount"})
         allCases.push_back({"a count below none", "\t" + count + " ", "\t" + count + " -5",
                             count + " is -5, which the game cannot take; it must be 0 or more"});
-    for (const Case& test : allCases)
-    {
-        SCOPED_TRACE(test.place);
-        std::string edited = whole;
-        for (std::size_t at = edited.find(test.from); at != std::string::npos; at = edited.find(test.from, at + 1))
-        {
-            at += test.from.rfind('\n') + 1;
-            edited.replace(at, edited.find('\n', at) - at, test.to);
-            if (!test.isEveryLine)
-                break;
-        }
-        ASSERT_NE(edited, whole);
-        if (test.report.empty())
-        {
-            EXPECT_TRUE(LoadDamaged(SavedGameKind::SaveSinglePlayer, edited, 500));
-            continue;
-        }
-        WriteWholeFile(GetPath(SavedGameKind::SaveSinglePlayer, u"Damaged"), edited);
-        EXPECT_FALSE(game->StartGame({.savedGameKind = SavedGameKind::SaveSinglePlayer, .savedGameName = u"Damaged"}));
-        EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(HasSubstr(" is refused"), HasSubstr(test.report))));
-        EXPECT_FALSE(game->IsGameRunning());
-        game->EndGame(false);
-    }
+    ExpectEachEdit(whole, allCases);
+}
+
+/// A hit on its way that deals `damageDealt`, written as a ship's first applier is, where its damage carries
+/// `damageAmount` before the factors of its dealer and target.
+std::string AnApplierDealing(const std::string& damageDealt, const std::string& damageAmount = "40.00 Bits=1109393408")
+{
+    return "\tNumDamageAppliers 1\n\tDamageApplier\n\t\tDamageDealer\n\t\t\tentityID -1\n\t\tdamageDealt " +
+           damageDealt +
+           "\n\t\tignoresShields FALSE\n\t\tDamageInfo\n\t\t\tm_enums\n\t\t\t\tAttackType \"ANTIMEDIUM\"\n"
+           "\t\t\t\tDamageAffectType \"AFFECTS_SHIELDS_AND_HULL\"\n\t\t\t\tDamageApplyType \"BACKLOADED\"\n"
+           "\t\t\t\tDamageType \"ENERGY\"\n\t\t\t\tWeaponClassType \"ION\"\n\t\t\tm_damageAmount " +
+           damageAmount +
+           "\n\t\tTimeToDamage 0.00 Bits=0\n\t\tTimeToDamageTimer\n\t\t\tIsValid TRUE\n\t\t\tStartTime 10.00 "
+           "Bits=1092616192\n\t\tDamageDuration 1.00 Bits=1065353216\n\t\tDamageDurationTimer\n\t\t\tIsValid "
+           "TRUE\n\t\t\tStartTime 10.00 Bits=1092616192\n\t\tcanDamagePropagate TRUE";
+}
+
+/// A point of a mesh that a ship keeps, turned by `firstRow` and the unit rows that follow it.
+std::string APointTurnedBy(const std::string& label, const std::string& firstRow)
+{
+    return "\t" + label + "\n\t\trot\n\t\t\t " + firstRow +
+           "\n\t\t\t [ 0.00 1.00 0.00 ] Bits=[ 0 , 1065353216 , 0 ]\n\t\t\t [ 0.00 0.00 1.00 ] Bits=[ 0 , 0 , "
+           "1065353216 ]\n\t\tpos [ 0.00 -10.00 40.00 ] Bits=[ 0 , -1054867456 , 1109393408 ]";
+}
+
+// What a hit deals, the supply that a player's ships use, and the turns, angles and directions of ships and bodies
+// each mean a range that the play keeps them in: beyond it, 1e30 damage wore down the hull and the statistics of its
+// dealer, the supply was shown once before the next recount, a bank of 1e30 turned its ship and never unwound, and
+// a rotation of 1e30 was kept as read. The rows of a rotation that a long game leaves keep within the rounding of
+// their turns, some 1e-7 of length 1, and play.
+TEST_F(DamagedSavesTest, AnAmountOrATurnBeyondWhatItMeansIsRefusedAtItsLine)
+{
+    std::string whole = KeepUnsealedTextSave();
+    const std::size_t sum = whole.rfind("\ncheckSum ");
+    ASSERT_NE(sum, std::string::npos);
+    whole.replace(sum, whole.find('\n', sum + 1) - sum, "\ncheckSum 0");
+    const std::string farRow = "[ 1e30 0.00 0.00 ] Bits=[ 1900671690 , 0 , 0 ]";
+    const Case cases[] = {
+        {"a hit on its way to a ship, of the most that its weapons deal", "\tNumDamageAppliers 0",
+         AnApplierDealing("58.80 Bits=1114321715"), ""},
+        {"a hit on its way to a ship, of 1e30", "\tNumDamageAppliers 0", AnApplierDealing("1e30 Bits=1900671690"),
+         "damageDealt is 1e+30, which the game cannot take; it must be from 0 to 16777216"},
+        {"a hit on its way to a ship, below none", "\tNumDamageAppliers 0", AnApplierDealing("-5.00 Bits=-1063256064"),
+         "damageDealt is -5, which the game cannot take"},
+        {"the damage that a hit on its way carries, 1e30", "\tNumDamageAppliers 0",
+         AnApplierDealing("58.80 Bits=1114321715", "1e30 Bits=1900671690"),
+         "m_damageAmount is 1e+30, which the game cannot take; it must be from -1 to 16777216"},
+        {"the damage that a ship has still to take, 1e30, which makes it doomed", "\ttotalPendingDamage ",
+         "\ttotalPendingDamage 1e30 Bits=1900671690",
+         "totalPendingDamage is 1e+30, which the game cannot take; it must be from -16777216 to 16777216"},
+        {"the supply that a player's capital ships use, 1e30", "\t\tsupplySlotsUsedByCapitalShips ",
+         "\t\tsupplySlotsUsedByCapitalShips 1e30 Bits=1900671690",
+         "supplySlotsUsedByCapitalShips is 1e+30, which the game cannot take; it must be from 0 to 16777216"},
+        {"the supply that a player's frigates use, below none", "\t\tsupplySlotsUsedByFrigates ",
+         "\t\tsupplySlotsUsedByFrigates -5.00 Bits=-1063256064",
+         "supplySlotsUsedByFrigates is -5, which the game cannot take"},
+        {"the supply that a player's research allows, 1e30", "\t\tmaxSupplySlots ",
+         "\t\tmaxSupplySlots 1e30 Bits=1900671690", "maxSupplySlots is 1e+30, which the game cannot take"},
+        {"the supply that the largest frigate of a player costs, 1e30", "\thighestFrigateSlotCost ",
+         "\thighestFrigateSlotCost 1e30 Bits=1900671690",
+         "highestFrigateSlotCost is 1e+30, which the game cannot take; it must be from 0 to 16777216"},
+        {"the credits that a player's planets pay a second, 1e30", "\tplanetTaxIncomeRate ",
+         "\tplanetTaxIncomeRate 1e30 Bits=1900671690",
+         "planetTaxIncomeRate is 1e+30, which the game cannot take; it must be from 0 to 4294967296"},
+        {"the bank of a ship, 1e30, which no step unwinds", "\tRoll ", "\tRoll 1e30 Bits=1900671690",
+         "Roll is 1e+30, which the game cannot take; it must be from -12.5663706143592 to 12.5663706143592"},
+        {"the bank of a ship, as steep as its steering banks", "\tRoll ", "\tRoll 0.60 Bits=1058642330", ""},
+        {"the cone within which a ship's facing counts as reached, below none", "\tangleTolerance ",
+         "\tangleTolerance -5.00 Bits=-1063256064",
+         "angleTolerance is -5, which the game cannot take; it must be from 0 to 12.5663706143592"},
+        {"the way that a ship's steering faces, far from a direction", "\t\tforward ", "\t\tforward " + farRow,
+         "forward is [ 1e+30 0 0 ], which the game cannot take; it must be of length 1 or 0"},
+        {"the way that a move faces, far from a direction", "\t\tdirection ", "\t\tdirection " + farRow,
+         "direction is [ 1e+30 0 0 ], which the game cannot take"},
+        {"the way that a unit's formation last faced, far from a direction", "\tlastKnownFormationDirection ",
+         "\tlastKnownFormationDirection " + farRow, "lastKnownFormationDirection is [ 1e+30 0 0 ]"},
+        {"the first turn of an orbit body, a row far from a direction", "\tinitialRot\n\t\t [", "\t\t " + farRow,
+         "initialRot holds the row [ 1e+30 0 0 ], which the game cannot take; each of its rows must be of length 1"},
+        {"the first turn of an orbit body, a row that strayed from length 1 by a ten-thousandth",
+         "\tinitialRot\n\t\t [", "\t\t [ 1.00 0.00 0.00 ] Bits=[ 1065354055 , 0 , 0 ]", ""},
+        {"the turn of a ship's point that its bombs fall from, a row far from a direction",
+         "\tbombEffectPoint\n\t\trot\n\t\t\t [", "\t\t\t " + farRow, "rot holds the row [ 1e+30 0 0 ]"},
+        {"the turn of a ship's point that its fighters leave from, a row far from a direction", "\tnumHangarPoints 0",
+         "\tnumHangarPoints 1\n" + APointTurnedBy("hangarPoint", farRow), "rot holds the row [ 1e+30 0 0 ]"},
+        {"the turn of a ship's point that its fighters leave from, a direction", "\tnumHangarPoints 0",
+         "\tnumHangarPoints 1\n" + APointTurnedBy("hangarPoint", "[ 1.00 0.00 0.00 ] Bits=[ 1065353216 , 0 , 0 ]"), ""},
+    };
+    ExpectEachEdit(whole, cases);
 }
 
 // A recording starts from a state of the game as a save holds it, and its load holds that state to the rules of a

@@ -4,6 +4,13 @@
 
 namespace Velk
 {
+namespace
+{
+
+/// Points of hull or shield that a hit carries, or -1 where none is given yet.
+constexpr ValueBounds amountOrNone = {.least = -1.0, .most = mostWholeAmount};
+
+} // namespace
 
 void DamageInfoEnums::Describe(Fields& fields)
 {
@@ -17,7 +24,7 @@ void DamageInfoEnums::Describe(Fields& fields)
 void DamageInfo::Describe(Fields& fields)
 {
     fields("m_enums", enums);
-    fields("m_damageAmount", amount);
+    fields("m_damageAmount", amount, amountOrNone);
 }
 
 } // namespace Velk
