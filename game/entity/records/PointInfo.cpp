@@ -1,5 +1,6 @@
 #include "game/entity/records/PointInfo.h"
 
+#include "engine/foundation/coordinates/GalaxyPosition.h"
 #include "engine/foundation/records/Fields.h"
 #include "engine/foundation/records/TurnFields.h"
 #include "engine/media/meshes/MeshData.h"
@@ -15,7 +16,7 @@ PointInfo PointInfo::FromMeshPoint(const MeshPoint& point)
 void PointInfo::Describe(Fields& fields)
 {
     DescribeRotation(fields, "rot", rotation);
-    fields("pos", position);
+    fields("pos", position, galaxyDistance);
 }
 
 } // namespace Velk

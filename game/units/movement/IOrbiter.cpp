@@ -6,6 +6,7 @@
 #include "game/entity/Entity.h"
 #include "game/entity/IChild.h"
 #include "game/entity/ISpatial.h"
+#include "game/units/movement/IRigidBody.h"
 
 namespace Velk
 {
@@ -41,7 +42,7 @@ void IOrbiter::Update(Entity& entity, IOrbiter& orbiter, float dt)
 
 void IOrbiter::DescribeState(Fields& fields)
 {
-    fields("OrbitVelocity", orbitVelocity);
+    fields("OrbitVelocity", orbitVelocity, UpToMagnitude(IRigidBody::mostSpeed));
 }
 
 } // namespace Velk

@@ -659,12 +659,14 @@ std::string AnApplierDealing(const std::string& damageDealt, const std::string& 
            "TRUE\n\t\t\tStartTime 10.00 Bits=1092616192\n\t\tcanDamagePropagate TRUE";
 }
 
-/// A point of a mesh that a ship keeps, turned by `firstRow` and the unit rows that follow it.
-std::string APointTurnedBy(const std::string& label, const std::string& firstRow)
+/// A point of a mesh that a ship keeps, turned by `firstRow` and the unit rows that follow it, at `position`.
+std::string APointTurnedBy(const std::string& label, const std::string& firstRow,
+                           const std::string& position = "[ 0.00 -10.00 40.00 ] Bits=[ 0 , -1054867456 , 1109393408 ]")
 {
     return "\t" + label + "\n\t\trot\n\t\t\t " + firstRow +
            "\n\t\t\t [ 0.00 1.00 0.00 ] Bits=[ 0 , 1065353216 , 0 ]\n\t\t\t [ 0.00 0.00 1.00 ] Bits=[ 0 , 0 , "
-           "1065353216 ]\n\t\tpos [ 0.00 -10.00 40.00 ] Bits=[ 0 , -1054867456 , 1109393408 ]";
+           "1065353216 ]\n\t\tpos " +
+           position;
 }
 
 // What a hit deals, the supply that a player's ships use, and the turns, angles and directions of ships and bodies
@@ -726,6 +728,12 @@ TEST_F(DamagedSavesTest, AnAmountOrATurnBeyondWhatItMeansIsRefusedAtItsLine)
          "\tbombEffectPoint\n\t\trot\n\t\t\t [", "\t\t\t " + farRow, "rot holds the row [ 1e+30 0 0 ]"},
         {"the turn of a ship's point that its fighters leave from, a row far from a direction", "\tnumHangarPoints 0",
          "\tnumHangarPoints 1\n" + APointTurnedBy("hangarPoint", farRow), "rot holds the row [ 1e+30 0 0 ]"},
+        {"the place of a ship's point that its fighters leave from, 1e30 away", "\tnumHangarPoints 0",
+         "\tnumHangarPoints 1\n" +
+             APointTurnedBy("hangarPoint", "[ 1.00 0.00 0.00 ] Bits=[ 1065353216 , 0 , 0 ]", farRow),
+         "pos holds 1e+30, which the game cannot take"},
+        {"the velocity of an orbiting module, 1e30", "\tOrbitVelocity ", "\tOrbitVelocity " + farRow,
+         "OrbitVelocity holds 1e+30, which the game cannot take"},
         {"the turn of a ship's point that its fighters leave from, a direction", "\tnumHangarPoints 0",
          "\tnumHangarPoints 1\n" + APointTurnedBy("hangarPoint", "[ 1.00 0.00 0.00 ] Bits=[ 1065353216 , 0 , 0 ]"), ""},
     };
