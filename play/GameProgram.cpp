@@ -104,9 +104,10 @@ bool IsFinished(const GameProgramOptions& options, Game& game, const NetworkSyst
     // A player who quits through the game menu leaves nothing to show, where no front end follows the game.
     if (network.IsGameLeftWithoutScreens())
         return true;
-    // Past the longest game a save of it would hold a tick that no load takes.
+    // Past the longest game, or past the identifiers that a game numbers its entities by, a save of it would hold a
+    // tick or a counter that no load takes.
     const int tick = GameClock::Get().GetTick();
-    if (tick >= options.untilTick.value_or(GameClock::longestGameTicks))
+    if (tick >= options.untilTick.value_or(GameClock::longestGameTicks) || !game.GetGalaxy().HasIdentifiersToPlayOn())
         return true;
     // With every player defeated nobody is left to win.
     if (options.untilVictory && (!FindWinners(game).empty() || CountPlayersLeft(game) == 0))
@@ -190,7 +191,8 @@ bool RunFrontEnd(const GameProgramOptions& options, Game& game, FrameRunner& fra
     const auto isFinished = [&] {
         return frames.IsClosed() || Core::Get().IsExitRequested() || Os::IsInterruptRequested() ||
                (user && user->IsFinished()) ||
-               GameClock::Get().GetTick() >= options.untilTick.value_or(GameClock::longestGameTicks);
+               GameClock::Get().GetTick() >= options.untilTick.value_or(GameClock::longestGameTicks) ||
+               !game.GetGalaxy().HasIdentifiersToPlayOn();
     };
     while (!isFinished())
     {

@@ -70,6 +70,10 @@ void PrintEndOfGame(Game& game, const GameProgramReport& report, const PlayedTic
     for (const std::string& row : report.FormatSummary())
         PrintLine(row);
     PrintWinners(game);
+    if (!game.GetGalaxy().HasIdentifiersToPlayOn())
+        PrintLine(ToUtf8(Format("The game ends at tick %d, where it has numbered %d entities: a game numbers up to %d.",
+                                GameClock::Get().GetTick(), game.GetGalaxy().GetNextEntityID(),
+                                Galaxy::lastPlayedNextEntityID)));
     PrintLine(ToUtf8(Format("%s in %.3f s: %.0f ticks per second", CountOf(played.ticks, "tick"), played.seconds,
                             played.seconds > 0.0 ? double(played.ticks) / played.seconds : 0.0)));
 }

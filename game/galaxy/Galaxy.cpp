@@ -63,6 +63,7 @@
 #include "game/units/combat/IBombPlanet.h"
 #include "game/units/combat/IDamage.h"
 #include "game/units/fleets/IFleet.h"
+#include "game/units/missions/IMission.h"
 #include "game/units/movement/IMove.h"
 #include "game/units/orders/IOrder.h"
 #include "game/units/stars/IStar.h"
@@ -411,14 +412,21 @@ Entity* Galaxy::CreateEntity(const EntityDefName& definitionName)
 
 Entity* Galaxy::CreateEntity(const EntityDef& definition)
 {
+    // A counter past its end would give an identifier that names another entity, or none.
+    if (!loading && nextEntityID == entityIDEnd)
+        return nullptr;
     Entity* entity = EntityPool::Get().CreateEntity(definition);
     if (!entity)
         return nullptr;
 
     definition.CountCreatedEntity();
     pendingAdditions.PushBack(entity);
-    if (!loading)
-        entity->SetGalaxyAndID(this, nextEntityID++);
+    if (loading)
+        return entity;
+    entity->SetGalaxyAndID(this, nextEntityID++);
+    if (nextEntityID == entityIDEnd)
+        ReportError("The galaxy has given its entities every identifier that it has, %d, and makes no more.\n",
+                    entityIDEnd);
     return entity;
 }
 
@@ -760,12 +768,14 @@ bool Galaxy::ArePlayersInPlace() const
 bool Galaxy::AreOwnersAmongThePlayers() const
 {
     // The registries by owner, the sensors' and the players' own among them, are indexed by the owner's index; a
-    // planet's colonist becomes its owner, and its last bomber is paid the bounty on it.
+    // planet's colonist becomes its owner, and its last bomber is paid the bounty on it. A mission looks the galaxy
+    // up as the player that it works for sees it, and answers the player that asked for it.
     const int playerCount = entityLists[EntityType::Player].GetCount();
-    const auto isAmongThePlayers = [playerCount](const Entity& entity, const char* label, int index) {
+    const auto isAmongThePlayers = [playerCount](const Entity& entity, const char* label, int index,
+                                                 UIDMap::ReadPlace place = {}) {
         if (index >= -1 && index < playerCount)
             return true;
-        const UIDMap::PlaceOfReport nowhere({});
+        const UIDMap::PlaceOfReport at(place);
         ReportError("Entity %d has the %s %d, where the galaxy has %d players\n", entity.GetID(), label, index,
                     playerCount);
         return false;
@@ -779,6 +789,12 @@ bool Galaxy::AreOwnersAmongThePlayers() const
             const IPlanet* planet = entity->GetIPlanet();
             if (planet && (!isAmongThePlayers(*entity, "colonizingPlayerIndex", planet->GetColonizingPlayerIndex()) ||
                            !isAmongThePlayers(*entity, "lastBomberPlayerIndex", planet->GetLastBomberPlayerIndex())))
+                return false;
+            const IMission* mission = entity->GetIMission();
+            if (mission && (!isAmongThePlayers(*entity, "playerOwnerIndex", mission->GetPlayerOwnerIndex(),
+                                               mission->GetPlayerOwnerPlace()) ||
+                            !isAmongThePlayers(*entity, "sourcePlayerIndex", mission->GetSourcePlayerIndex(),
+                                               mission->GetSourcePlayerPlace())))
                 return false;
         }
     return true;
@@ -832,7 +848,7 @@ bool Galaxy::AreCountsThoseOfWhatTheyCount() const
     {
         const IPlayer& part = *player->GetIPlayer();
         if (!part.GetResearch().CountsItsLabs() || !part.GetEconomy().AreRefineriesCountedByTheirAsteroids() ||
-            !part.GetStats().AreEntityCountsInStep(lostByAll))
+            !part.KeepsTheMostPlanetsItHasOwned() || !part.GetStats().AreEntityCountsInStep(lostByAll))
             return false;
     }
     return true;
@@ -1016,12 +1032,14 @@ void Galaxy::DescribeNextEntityID(Fields& fields)
 {
     if (!fields.IsReading())
         return fields("nextEntityID", nextEntityID);
-    // The next entity made takes the identifier: one that an entity of the file has would name two.
+    // The next entity made takes the identifier: one that an entity of the file has would name two. A saved game's
+    // counter leaves room for the ticks that its game may still play; elsewhere, up to the counter's end.
     int largestID = -1;
     for (const EntityList& list : entityLists)
         for (const Entity* entity : list)
             largestID = std::max(largestID, entity->GetID());
-    fields("nextEntityID", nextEntityID, {.least = double(largestID), .isLeastExcluded = true});
+    const int most = fields.GetArchive().AreFiniteNumbersRequired() ? mostSavedNextEntityID : entityIDEnd;
+    fields("nextEntityID", nextEntityID, {.least = double(largestID), .most = double(most), .isLeastExcluded = true});
 }
 
 namespace

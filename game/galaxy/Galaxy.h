@@ -24,6 +24,7 @@
 #include "game/units/weapons/WeaponEffectLaunch.h"
 
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <type_traits>
 
@@ -152,9 +153,22 @@ public:
 
     // Entities.
 
+    /// Identifiers run from 0 to 2^31 - 2: once the last is given, the counter stands at its end and no entity is
+    /// made. The late game makes some 3 entities a tick, so that the longest game would need more than the counter
+    /// holds: a game is played to an end once fewer than 2^25 are left, as at the longest game's tick.
+    static constexpr int entityIDEnd = std::numeric_limits<int>::max();
+    static constexpr int lastPlayedNextEntityID = entityIDEnd - (1 << 25);
+
+    /// The latest counter that a saved game may hold: past the end of play by more than any tick makes, and as far
+    /// again from the counter's end, so that the save of a game that has just ended loads and plays on to its end.
+    static constexpr int mostSavedNextEntityID = entityIDEnd - (1 << 24);
+
+    /// Whether the game has the identifiers to play another tick.
+    bool HasIdentifiersToPlayOn() const { return nextEntityID < lastPlayedNextEntityID; }
+
     /// The entity has its identifier at once, but joins the lists and the systems only at the next flush, where an
     /// owner of weapons that has none set up gets them. Null, and no identifier used, for a name that no definition
-    /// has or a type that has no class.
+    /// has or a type that has no class, and once the identifiers have run out.
     Entity* CreateEntity(const EntityDefName& definitionName);
     Entity* CreateEntity(const EntityDef& definition);
 

@@ -9,6 +9,7 @@
 #include "game/entity/EntityDefName.h"
 #include "game/entity/IPlayerOwned.h"
 #include "game/entity/ISpatial.h"
+#include "game/galaxy/Galaxy.h"
 #include "game/galaxy/scenarios/GalaxySetup.h"
 #include "game/galaxy/systems/PlayerSystem.h"
 #include "game/hud/PresentationSaves.h"
@@ -589,6 +590,33 @@ TEST_F(GameProgram, AGameEndsAtTheLatestTickThatASaveMayHold)
     ASSERT_EQ(played.status, 0) << played.errors;
     EXPECT_THAT(played.output, AllOf(HasSubstr("\nNo side has won\n"),
                                      ContainsRegex("\n" + std::to_string(ticksLeft) + " ticks in [0-9.]+ s: ")));
+}
+
+// A game that has numbered as many entities as a game is played to ends after that tick, as the longest game does, and
+// says why: its counter of identifiers goes on no further than a save may hold, where it once wrapped below none.
+TEST_F(GameProgram, AGameEndsOnceItHasNumberedTheEntitiesThatAGameIsPlayedTo)
+{
+    ASSERT_EQ(Run("--galaxy Crossing.galaxy --until-tick 10").status, 0);
+    const std::filesystem::path settingsPath = GetUserFolder() / "Setting" / "user.setting";
+    WriteWholeFile(settingsPath, WithValue(ReadWholeFile(settingsPath), "", "\nSavedGameFileFormat ", "0"));
+    ASSERT_EQ(Run("--galaxy Crossing.galaxy --until-tick 20 --save-at 10=Late").status, 0);
+    const std::filesystem::path late = GetSavedFile("Save-SinglePlayer", "Late.save");
+    const std::string save = ReadWholeFile(late);
+    WriteWholeFile(late, WithValue(save.substr(0, save.rfind("FileDigest:")), "", "\tnextEntityID ",
+                                   std::to_string(Galaxy::lastPlayedNextEntityID - 1)));
+
+    const Outcome played = Run("--load Late --until-tick 5000");
+    ASSERT_EQ(played.status, 0) << played.errors;
+    const std::smatch end = [&] {
+        std::smatch match;
+        std::regex_search(played.output, match,
+                          std::regex("\nThe game ends at tick ([0-9]+), where it has numbered "
+                                     "([0-9]+) entities: a game numbers up to 2113929215\\.\n"));
+        return match;
+    }();
+    ASSERT_FALSE(end.empty()) << played.output;
+    EXPECT_LT(std::stoi(end[1]), 5000);
+    EXPECT_GE(std::stoll(end[2]), Galaxy::lastPlayedNextEntityID);
 }
 
 // A save that waits for what the watched player owns is made at the first tick from its own on at which the player

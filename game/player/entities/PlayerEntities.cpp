@@ -155,6 +155,8 @@ void PlayerEntities::Describe(Fields& fields)
     fields("phaseGateEndPoints", ArchivableEntityPtrList(phaseGateEndPoints, EntityKinds::orbitBody));
     fields("capitalShipNameIndex", capitalShipNameIndex);
     fields("maxOwnedPlanetsCount", maxOwnedPlanetsCount, notNegative);
+    if (fields.IsReading())
+        maxOwnedPlanetsPlace = UIDMap::ReadPlace::Here();
     fields("hasTravelledStarLane", hasTravelledStarLane);
 }
 
@@ -439,6 +441,19 @@ bool PlayerEntities::ListsAllThatItOwns(const OwnedCounts& counts) const
             return false;
         }
     return true;
+}
+
+bool PlayerEntities::KeepsTheMostPlanetsItHasOwned() const
+{
+    // It decides when a computer player is past its opening.
+    const int owned = ownedPlanets.GetCount();
+    const int planets = owner.GetGalaxy()->GetEntities(EntityType::Planet).GetCount();
+    if (maxOwnedPlanetsCount >= owned && maxOwnedPlanetsCount <= planets)
+        return true;
+    const UIDMap::PlaceOfReport place(maxOwnedPlanetsPlace);
+    ReportError("maxOwnedPlanetsCount is %d, where the player owns %d planets of the galaxy's %d\n",
+                maxOwnedPlanetsCount, owned, planets);
+    return false;
 }
 
 void PlayerEntities::ReportUnlisted(OwnedList list) const

@@ -108,6 +108,10 @@ public:
     /// The most planets the player has owned at once.
     int GetMaxOwnedPlanetsCount() const { return maxOwnedPlanetsCount; }
 
+    /// For a load: the most planets owned at once are at least those that the player owns, which the lists are proven
+    /// to hold, and at most the galaxy's, which no game adds to; otherwise it is reported at its line.
+    bool KeepsTheMostPlanetsItHasOwned() const;
+
     /// For a load: each planet of a list of planets by module kind, such as "ownedTradePortPlanets", holds a module of
     /// the kind that the player owns, stands in the list once, and is listed wherever such a module stands; otherwise
     /// the first that does not is reported.
@@ -174,6 +178,7 @@ private:
     EntityList ownedTradePorts;
     EntityList ownedRefineries;
     int maxOwnedPlanetsCount = 0;
+    UIDMap::ReadPlace maxOwnedPlanetsPlace; ///< Where the last read found it.
 
     /// Where each element of the lists of planets by module kind was read, which a report after the read names.
     DynamicVector<UIDMap::IdentifiedPlace> extractorPlanetsPlaces;

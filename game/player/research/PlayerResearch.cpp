@@ -49,6 +49,30 @@ int GetTierLabCount(int tier)
     return GameplayConstantsSystem::Get().researchData.tierLabCount[std::size_t(tier)];
 }
 
+/// The last tier whose labs the count meets; -1 for none.
+int GetTierOfLabs(int labCount)
+{
+    int reached = -1;
+    for (int tier = 0; tier < int(ResearchData::tierCount); ++tier)
+        if (labCount >= GetTierLabCount(tier))
+            reached = tier;
+    return reached;
+}
+
+/// The tier is worked out from its count at each change of the labs, and decides which research works: one beyond
+/// what its count reaches researched and built what the labs did not allow. A player whose labs never changed keeps
+/// none, which data whose first tier needs no labs would reach.
+bool IsTierOfItsLabs(const char* label, ResearchField field, int tier, int labCount, UIDMap::ReadPlace place)
+{
+    const int reached = GetTierOfLabs(labCount);
+    if (tier >= -1 && tier <= reached)
+        return true;
+    const UIDMap::PlaceOfReport at(place);
+    ReportError("%s of %s is %d, where its %d labs reach the tiers -1 to %d\n", label, EnumName(field), tier, labCount,
+                reached);
+    return false;
+}
+
 int FloorToLevel(float value)
 {
     return FloorToInt(value);
@@ -79,7 +103,11 @@ void PlayerResearch::FieldInfo::Describe(Fields& fields)
     if (fields.IsReading())
         builtAndQueuedPlace = UIDMap::ReadPlace::Here();
     fields("currentTier", currentTier);
+    if (fields.IsReading())
+        currentTierPlace = UIDMap::ReadPlace::Here();
     fields("futureTier", futureTier);
+    if (fields.IsReading())
+        futureTierPlace = UIDMap::ReadPlace::Here();
 }
 
 void PlayerResearch::FieldInfo::Refresh(const PlayerEntities& entities, ResearchField field)
@@ -87,13 +115,8 @@ void PlayerResearch::FieldInfo::Refresh(const PlayerEntities& entities, Research
     *this = FieldInfo();
     builtModuleCount = CountLabs(entities, field, true);
     builtAndQueuedModuleCount = CountLabs(entities, field, false);
-    for (int tier = 0; tier < int(ResearchData::tierCount); ++tier)
-    {
-        if (builtModuleCount >= GetTierLabCount(tier))
-            currentTier = tier;
-        if (builtAndQueuedModuleCount >= GetTierLabCount(tier))
-            futureTier = tier;
-    }
+    currentTier = GetTierOfLabs(builtModuleCount);
+    futureTier = GetTierOfLabs(builtAndQueuedModuleCount);
 }
 
 void PlayerResearch::CreateSubjects()
@@ -219,6 +242,10 @@ bool PlayerResearch::CountsItsLabs() const
                         EnumName(field), info.builtModuleCount, labs);
             return false;
         }
+        if (!IsTierOfItsLabs("currentTier", field, info.currentTier, info.builtModuleCount, info.currentTierPlace) ||
+            !IsTierOfItsLabs("futureTier", field, info.futureTier, info.builtAndQueuedModuleCount,
+                             info.futureTierPlace))
+            return false;
     }
     return true;
 }

@@ -41,9 +41,11 @@ public:
         int builtAndQueuedModuleCount = 0;
         int currentTier = -1;
         int futureTier = -1;
-        /// Where the last read found the counts.
+        /// Where the last read found the counts and the tiers.
         UIDMap::ReadPlace builtPlace;
         UIDMap::ReadPlace builtAndQueuedPlace;
+        UIDMap::ReadPlace currentTierPlace;
+        UIDMap::ReadPlace futureTierPlace;
     };
 
     /// Fleet research has these levels, 0 to 8.
@@ -82,7 +84,8 @@ public:
     const FieldInfo& GetFieldInfo(ResearchField field) const { return fieldInfos[field]; }
 
     /// For a load: each field's labs built and queued are the player's live labs of the field, as counting them anew
-    /// would find, and those built are no more; otherwise the first count that is not is reported.
+    /// would find, those built are no more, and each tier is the one that its labs reach; otherwise the first count or
+    /// tier that is not is reported.
     bool CountsItsLabs() const;
 
     // Prerequisites. A prerequisite on a subject that the race does not have is met.

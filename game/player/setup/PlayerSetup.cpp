@@ -79,6 +79,18 @@ bool IsInRange(Enum value)
     return int(value) >= 0 && int(value) < int(Enum::Count);
 }
 
+/// A slot of a saved game holds one of the values: a status beyond them left its player out of the game at its first
+/// tick, and a difficulty or style beyond them played the computer as another. A slot that a peer sends is checked
+/// whole where it is taken.
+template<class Enum>
+void DescribeSlotValue(Fields& fields, Label label, Enum& value)
+{
+    if (fields.GetArchive().AreFiniteNumbersRequired())
+        fields.Number(label, value, NotNegativeUpTo(double(int(Enum::Count) - 1)));
+    else
+        fields.Number(label, value);
+}
+
 } // namespace
 
 const IPlayerDef* FindPlayerRace(const EntityDefName& race)
@@ -151,8 +163,8 @@ GameTypeTeamLayout GetGameTypeTeamLayout(int gameType)
 void PlayerSetupSlot::Describe(Fields& fields)
 {
     fields("canBeAvailable", canBeAvailable);
-    fields.Number("status", status);
-    fields.Number("defaultAvailableStatus", defaultAvailableStatus);
+    DescribeSlotValue(fields, "status", status);
+    DescribeSlotValue(fields, "defaultAvailableStatus", defaultAvailableStatus);
     fields("networkPlayerID", networkPlayerID);
     fields("name", name);
     fields("actualRace", actualRace);
@@ -163,8 +175,8 @@ void PlayerSetupSlot::Describe(Fields& fields)
     fields("themeIndex", themeIndex);
     fields("pictureIndex", pictureIndex);
     fields("teamIndex", teamIndex);
-    fields.Number("aiDifficulty", aiDifficulty);
-    fields.Number("aiStyle", aiStyle);
+    DescribeSlotValue(fields, "aiDifficulty", aiDifficulty);
+    DescribeSlotValue(fields, "aiStyle", aiStyle);
 }
 
 void PlayerSetupSlot::Reset(PlayerSetupSlotStatus defaultStatus)

@@ -89,7 +89,11 @@ void IMission::DescribeMissionState(Fields& fields)
 {
     Routine::DescribeState(fields);
     fields("playerOwnerIndex", playerOwnerIndex);
+    if (fields.IsReading())
+        playerOwnerPlace = UIDMap::ReadPlace::Here();
     fields("sourcePlayerIndex", sourcePlayerIndex);
+    if (fields.IsReading())
+        sourcePlayerPlace = UIDMap::ReadPlace::Here();
     fields("priority", priority);
     fields("target", ArchivableEntityPtr(target, EntityKinds::spatial));
     fields("roster", ArchivableEntityPtrList(roster, EntityKinds::rosterMember));

@@ -3,6 +3,7 @@
 #include "game/ai/routines/Routine.h"
 #include "game/entity/EntityInterface.h"
 #include "game/entity/EntityList.h"
+#include "game/entity/UIDMap.h"
 #include "game/units/missions/records/MissionType.h"
 
 #include <cstdint>
@@ -54,6 +55,10 @@ public:
     /// The developer's lines of the mission, for the computer players' page.
     void GetDebugText(DebugTextRender& text) const;
 
+    /// Where the last read found "playerOwnerIndex" and "sourcePlayerIndex".
+    UIDMap::ReadPlace GetPlayerOwnerPlace() const { return playerOwnerPlace; }
+    UIDMap::ReadPlace GetSourcePlayerPlace() const { return sourcePlayerPlace; }
+
     /// "isDone", "playerOwnerIndex", "sourcePlayerIndex", "priority", "target" and "roster", all summed. A read leaves
     /// the ships' links alone: the ships read their own.
     void DescribeMissionState(Fields& fields);
@@ -73,6 +78,8 @@ private:
     const IMissionDefinition& definition;
     int playerOwnerIndex = -1;
     int sourcePlayerIndex = -1;
+    UIDMap::ReadPlace playerOwnerPlace;
+    UIDMap::ReadPlace sourcePlayerPlace;
     float priority = -1.0f;
     Entity* target = nullptr;
     EntityList roster;

@@ -225,6 +225,27 @@ TEST_F(GalaxyCoreTest, AnUnknownDefinitionGivesNoEntityAndUsesNoIdentifier)
     EXPECT_EQ(GetGalaxy().GetNextEntityID(), 0);
 }
 
+// A galaxy that has given its last identifier says so, and makes no entity after it: a counter that went on would
+// give identifiers below none, and then those of living entities.
+TEST_F(GalaxyCoreTest, TheLastIdentifierIsGivenOnceAndThenNoEntityIsMade)
+{
+    CreateUnit();
+    const std::string path = Save(ArchiveType::Text);
+    const std::string text = ReadWholeFile(path);
+    const std::size_t counter = text.find("nextEntityID 1\n");
+    ASSERT_NE(counter, std::string::npos);
+    WriteWholeFile(path, text.substr(0, counter) + "nextEntityID " + std::to_string(Galaxy::entityIDEnd - 1) +
+                             text.substr(text.find('\n', counter)));
+    Load(path);
+
+    EXPECT_EQ(CreateUnit().GetID(), Galaxy::entityIDEnd - 1);
+    EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("every identifier that it has, 2147483647")));
+    EXPECT_EQ(GetGalaxy().CreateEntity(EntityDefName(u"TestUnit")), nullptr);
+    EXPECT_EQ(GetGalaxy().GetNextEntityID(), Galaxy::entityIDEnd);
+    EXPECT_FALSE(GetGalaxy().HasIdentifiersToPlayOn());
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+}
+
 TEST_F(GalaxyCoreTest, SumsTheGalaxyAndItsEntitiesFullyAndLightly)
 {
     TestUnit& unit = CreateUnit();

@@ -4,6 +4,7 @@
 #include "engine/services/Settings.h"
 #include "engine/services/StringSystem.h"
 #include "engine/ui/brushes/BrushSystem.h"
+#include "game/galaxy/Galaxy.h"
 #include "game/rules/GameMode.h"
 #include "game/session/Game.h"
 #include "game/session/SavedGames.h"
@@ -872,6 +873,78 @@ TEST_F(DamagedSavesTest, AnOwnedEntityThatItsOwnersListsLackIsRefusedWithItsFiel
         ExpectRefused(edited, "refused at line " + std::to_string(OwnerLineOf(edited, dropped)) +
                                   ": the galaxy it holds cannot be played: Entity " + dropped +
                                   " has the playerIndex 0, whose player does not list it in \"" + list + "\"");
+    }
+}
+
+// A number that names a player, a state of its enumeration, a tier of research or an identifier still to be given,
+// edited beyond what it can name, is refused at its own line: each played another game, lost a player at once or
+// wrapped the counter of identifiers, and the game's next save was refused. Each value that the game can reach loads
+// and plays.
+TEST_F(DamagedSavesTest, ANumberBeyondWhatItNamesIsRefusedAtItsLine)
+{
+    std::string whole = KeepUnsealedTextSave();
+    const std::size_t sum = whole.rfind("\ncheckSum ");
+    ASSERT_NE(sum, std::string::npos);
+    whole.replace(sum, whole.find('\n', sum + 1) - sum, "\ncheckSum 0");
+    ASSERT_TRUE(LoadDamaged(SavedGameKind::SaveSinglePlayer, whole)) << "the unsealed save itself";
+    const std::string unplayable = "the galaxy it holds cannot be played: ";
+    std::size_t firstOwner = whole.find("\tmaxOwnedPlanetsCount ");
+    while (firstOwner != std::string::npos && whole.compare(firstOwner, 24, "\tmaxOwnedPlanetsCount 0\n") == 0)
+        firstOwner = whole.find("\tmaxOwnedPlanetsCount ", firstOwner + 1);
+    ASSERT_NE(firstOwner, std::string::npos);
+    // The first line from `from` on that starts with `line` made `value`.
+    struct Case
+    {
+        const char* place;
+        std::size_t from;
+        std::string line;
+        std::string value;
+        std::string report; ///< Empty where the game plays.
+    };
+    const Case cases[] = {
+        {"the next identifier, at the counter's end", 0, "\tnextEntityID ", std::to_string(Galaxy::entityIDEnd),
+         "nextEntityID is 2147483647, which the game cannot take; it must be above "},
+        {"the next identifier, the latest that a save may hold", 0, "\tnextEntityID ",
+         std::to_string(Galaxy::mostSavedNextEntityID), ""},
+        {"the status of a slot, beyond the statuses", 0, "\tstatus ", "2147483647",
+         "status is 2147483647, which the game cannot take; it must be from 0 to 4"},
+        {"the status of a slot, below them", 0, "\tstatus ", "-5", "status is -5, which the game cannot take"},
+        {"the difficulty of a slot's computer, beyond the difficulties", 0, "\taiDifficulty ", "99",
+         "aiDifficulty is 99, which the game cannot take; it must be from 0 to 3"},
+        {"the style of a slot's computer, below the styles", 0, "\taiStyle ", "-5",
+         "aiStyle is -5, which the game cannot take; it must be from 0 to 4"},
+        {"the player that a mission works for, below the players", 0, "\tplayerOwnerIndex ", "-5",
+         " has the playerOwnerIndex -5, where the galaxy has "},
+        {"the player that a mission works for, beyond them", 0, "\tplayerOwnerIndex ", "2147483647",
+         " has the playerOwnerIndex 2147483647, where the galaxy has "},
+        {"the player that asked for a mission, beyond them", 0, "\tsourcePlayerIndex ", "99",
+         " has the sourcePlayerIndex 99, where the galaxy has "},
+        {"the tier of a field with its labs under construction, below the tiers", 0, "\tfutureTier ", "-5",
+         unplayable + "futureTier of Combat is -5, where its "},
+        {"the tier of a field, beyond the tiers", 0, "\tcurrentTier ", "2147483647",
+         unplayable + "currentTier of Combat is 2147483647, where its "},
+        {"the most planets that a player has owned, beyond the galaxy's", 0, "\tmaxOwnedPlanetsCount ", "2147483647",
+         unplayable + "maxOwnedPlanetsCount is 2147483647, where the player owns "},
+        {"the most planets that a player has owned, none where it owns some", firstOwner, "\tmaxOwnedPlanetsCount ",
+         "0", unplayable + "maxOwnedPlanetsCount is 0, where the player owns "},
+    };
+    for (const Case& test : cases)
+    {
+        SCOPED_TRACE(test.place);
+        const std::string edited = WithValue(whole, test.from, test.line, test.value);
+        ASSERT_NE(edited, whole);
+        if (test.report.empty())
+        {
+            EXPECT_TRUE(LoadDamaged(SavedGameKind::SaveSinglePlayer, edited));
+            continue;
+        }
+        const int line = LineAt(whole, whole.find(test.line, test.from) + 1);
+        WriteWholeFile(GetPath(SavedGameKind::SaveSinglePlayer, u"Damaged"), edited);
+        EXPECT_FALSE(game->StartGame({.savedGameKind = SavedGameKind::SaveSinglePlayer, .savedGameName = u"Damaged"}));
+        EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(HasSubstr(" is refused at line " + std::to_string(line) + ": "),
+                                                    HasSubstr(test.report))));
+        EXPECT_FALSE(game->IsGameRunning());
+        game->EndGame(false);
     }
 }
 
