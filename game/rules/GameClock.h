@@ -3,6 +3,7 @@
 #include "engine/foundation/GlobalSystem.h"
 #include "engine/foundation/records/ValueBounds.h"
 #include "engine/foundation/time/GameTime.h"
+#include "game/rules/records/TimeSpan.h"
 
 namespace Velk
 {
@@ -30,6 +31,7 @@ public:
     /// start, as a moment long past or "never" is written below 0, and as much again after its end, for what falls
     /// due after the last tick. Far beyond, a time that the play adds to, compares or divides is no longer one.
     static constexpr ValueBounds timeBounds = UpToMagnitude(2.0 * longestGameSeconds);
+    static_assert(timeSpanBounds.most <= longestGameSeconds);
 
     /// The game time that a saved clock at the tick may hold: from the start to the time of the tick and one more, as
     /// the clock adds a tick's seconds each tick, which are a float's and add to a double exactly for the longest game.

@@ -3,6 +3,7 @@
 #include "engine/foundation/errors/Errors.h"
 #include "engine/foundation/records/Fields.h"
 #include "game/player/records/ResourceType.h"
+#include "game/rules/records/TimeSpan.h"
 
 namespace Velk
 {
@@ -26,12 +27,12 @@ void MarketDef::Describe(Fields& fields)
         ReportError("buyPrice is %g, which the game cannot take; it must be no less than the sellPrice, %g.\n",
                     buyPrice, sellPrice);
     fields("priceIncreaseAtMaxShift", priceIncreaseAtMaxShift, resourceAmount);
-    fields("minTimeForMarketChange", minTimeForMarketChange, notNegative);
-    fields("maxTimeForMarketChange", maxTimeForMarketChange, notNegative);
-    fields("minTimeToCrashOrBoom", minTimeToCrashOrBoom, notNegative);
-    fields("maxTimeToCrashOrBoom", maxTimeToCrashOrBoom, notNegative);
-    fields("minLengthOfCrashOrBoom", minLengthOfCrashOrBoom, notNegative);
-    fields("maxLengthOfCrashOrBoom", maxLengthOfCrashOrBoom, notNegative);
+    fields("minTimeForMarketChange", minTimeForMarketChange, timeSpanBounds);
+    fields("maxTimeForMarketChange", maxTimeForMarketChange, timeSpanBounds);
+    fields("minTimeToCrashOrBoom", minTimeToCrashOrBoom, timeSpanBounds);
+    fields("maxTimeToCrashOrBoom", maxTimeToCrashOrBoom, timeSpanBounds);
+    fields("minLengthOfCrashOrBoom", minLengthOfCrashOrBoom, timeSpanBounds);
+    fields("maxLengthOfCrashOrBoom", maxLengthOfCrashOrBoom, timeSpanBounds);
     fields("normalMarketMinShift", normalMarketMinShift, proportion);
     fields("normalMarketMaxShift", normalMarketMaxShift, proportion);
     fields("boomThresholdPerPlayer", boomThresholdPerPlayer, finite);

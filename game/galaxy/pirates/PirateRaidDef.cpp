@@ -1,22 +1,23 @@
 #include "game/galaxy/pirates/PirateRaidDef.h"
 
 #include "engine/foundation/records/Fields.h"
+#include "game/rules/records/TimeSpan.h"
 
 namespace Velk
 {
 
 void PirateRaidDef::Describe(Fields& fields)
 {
-    fields("arrivalDelayTime", arrivalDelayTime, notNegative);
+    fields("arrivalDelayTime", arrivalDelayTime, timeSpanBounds);
     fields("minSupply", minSupply, amount);
     fields("maxSupply", maxSupply, amount);
     fields("strengthPerOwnedPlanet", strengthPerOwnedPlanet, notNegative);
     fields("strengthPerCargoShip", strengthPerCargoShip, notNegative);
     fields("strengthPerBounty", strengthPerBounty, notNegative);
-    fields("firstWarningTime", firstWarningTime, notNegative);
-    fields("normalWarningTime", normalWarningTime, notNegative);
-    fields("minSendRaidTime", minSendRaidTime, notNegative);
-    fields("maxSendRaidTime", maxSendRaidTime, notNegative);
+    fields("firstWarningTime", firstWarningTime, timeSpanBounds);
+    fields("normalWarningTime", normalWarningTime, timeSpanBounds);
+    fields("minSendRaidTime", minSendRaidTime, timeSpanBounds);
+    fields("maxSendRaidTime", maxSendRaidTime, timeSpanBounds);
     fields.Indexed("raidStrengthThreshold:%d", raidStrengthThresholds, proportion);
     fields.Indexed("pirateRaidComposition:%d", pirateRaidCompositions);
 }

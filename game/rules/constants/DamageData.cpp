@@ -47,7 +47,7 @@ void DamageData::Describe(Fields& fields)
         if (fields.IsReading())
             sortedArmorTypes[attack] = SortByBonus(bonus);
     }
-    fields("HullPointPercentageIncreasePerArmorPoint", hullPointPercentageIncreasePerArmorPoint, notNegative);
+    fields("HullPointPercentageIncreasePerArmorPoint", hullPointPercentageIncreasePerArmorPoint, proportion);
     fields.List("NumCriticalHitEffectNames", "EffectName", criticalHitEffectNames);
     fields.List("NumCriticalHitEffectSoundIDs", "SoundID", criticalHitEffectSoundIDs);
     fields.List("NumPersistentHullDamageEffects", "Definition", persistentHullDamageEffects);

@@ -1,5 +1,6 @@
 #include "game/rules/constants/PlanetData.h"
 
+#include "engine/foundation/coordinates/GalaxyPosition.h"
 #include "engine/foundation/records/Fields.h"
 
 namespace Velk
@@ -15,9 +16,9 @@ void PlanetData::Describe(Fields& fields)
     fields("startingPopulationPercOfMax", startingPopulationPercOfMax, proportion);
     fields("healthOnColonize", healthOnColonize, amount);
     fields("healthRegenRatePercWhenBombed", healthRegenRatePercWhenBombed, notNegative);
-    fields("nearPlacementDistOffset", nearPlacementDistOffset, finite);
-    fields("farPlacementDistOffset", farPlacementDistOffset, finite);
-    fields("placementRadiusOffset", placementRadiusOffset, finite);
+    fields("nearPlacementDistOffset", nearPlacementDistOffset, galaxyDistance);
+    fields("farPlacementDistOffset", farPlacementDistOffset, galaxyDistance);
+    fields("placementRadiusOffset", placementRadiusOffset, galaxyDistance);
     fields("considerBeingBombedTimeForHealthRegen", considerBeingBombedTimeForHealthRegen, notNegative);
     fields("considerBeingBombedTimeForPopulationGrowth", considerBeingBombedTimeForPopulationGrowth, notNegative);
     fields("populationGrowthPercWhenBombed", populationGrowthPercWhenBombed, notNegative);
@@ -26,7 +27,7 @@ void PlanetData::Describe(Fields& fields)
     fields("cultureDecayRate", cultureDecayRate, finite);
     fields("moduleConstructorRespawnTime", moduleConstructorRespawnTime, notNegative);
     fields("moduleConstructorRespawnTimeWithEnemies", moduleConstructorRespawnTimeWithEnemies, notNegative);
-    fields("baseTaxRatePerPopulation", baseTaxRatePerPopulation, finite);
+    fields("baseTaxRatePerPopulation", baseTaxRatePerPopulation, amount);
     fields.Array("planetBaseAllegianceAtDistanceCount", "allegiance", planetBaseAllegianceAtDistance, proportion);
     fields("planetCultureTakeOverPercWarning", planetCultureTakeOverPercWarning, proportion);
     fields("experienceGainedForDestroying", experienceGainedForDestroying, amount);

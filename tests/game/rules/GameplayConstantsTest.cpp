@@ -128,6 +128,28 @@ TEST_F(GameplayConstantsTest, AValueThatTheGameCannotTakeIsReportedAndKeptAsRead
          "buyPrice is 1.5, which the game cannot take; it must be no less than the sellPrice, 1.6."},
         {"priceIncreaseAtMaxShift 2.800000", "priceIncreaseAtMaxShift 10000000000.000000",
          "priceIncreaseAtMaxShift is 1e+10, which"},
+        {"baseTaxRatePerPopulation 0.040000", "baseTaxRatePerPopulation -1.000000",
+         "baseTaxRatePerPopulation is -1, which the game cannot take; it must be from 0 to 16777216."},
+        {"baseTaxRatePerPopulation 0.040000", "baseTaxRatePerPopulation 10000000000.000000",
+         "baseTaxRatePerPopulation is 1e+10, which"},
+        {"incomeRateGameSpeedScalar 0.350000", "incomeRateGameSpeedScalar 10000000000.000000",
+         "incomeRateGameSpeedScalar is 1e+10, which the game cannot take; it must be from -999 to 999."},
+        {"shipLinearMaxSpeedWhileSafeScalar 0.250000", "shipLinearMaxSpeedWhileSafeScalar -10000000000.000000",
+         "shipLinearMaxSpeedWhileSafeScalar is -1e+10, which"},
+        {"shipLinearAccelerationGameSpeedScalar 0.300000", "shipLinearAccelerationGameSpeedScalar 1000.000000",
+         "shipLinearAccelerationGameSpeedScalar is 1000, which"},
+        {"fleetSupplyScalar 1.000000", "fleetSupplyScalar 0.000000",
+         "fleetSupplyScalar is 0, which the game cannot take; it must be above 0 and 1000 or less."},
+        {"fleetSupplyScalar 1.400000", "fleetSupplyScalar 10000000000.000000", "fleetSupplyScalar is 1e+10, which"},
+        {"nearPlacementDistOffset 1200.000000", "nearPlacementDistOffset 10000000000.000000",
+         "nearPlacementDistOffset is 1e+10, which the game cannot take; it must be from -1000000000 to 1000000000."},
+        {"farPlacementDistOffset 2500.000000", "farPlacementDistOffset -10000000000.000000",
+         "farPlacementDistOffset is -1e+10, which"},
+        {"HullPointPercentageIncreasePerArmorPoint 0.040000", "HullPointPercentageIncreasePerArmorPoint 1.500000",
+         "HullPointPercentageIncreasePerArmorPoint is 1.5, which the game cannot take; it must be from 0 to 1."},
+        {"maxTimeForMarketChange 120.000000", "maxTimeForMarketChange 20000000.000000",
+         "maxTimeForMarketChange is 2e+07, which the game cannot take; it must be from 0 to 10000000."},
+        {"firstWarningTime 840.000000", "firstWarningTime 10000000000.000000", "firstWarningTime is 1e+10, which"},
     };
     const std::string whole = ReadWholeFile(path);
     for (const Case& test : cases)
@@ -147,6 +169,39 @@ TEST_F(GameplayConstantsTest, AValueThatTheGameCannotTakeIsReportedAndKeptAsRead
     WriteWholeFile(path, whole);
     LoadGameplayConstants();
     EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+}
+
+// What the game's rules give a meaning to plays without a word, however far from the shipped data: a loss of a game
+// speed is a factor of 1 / (1 - v), a 0 switches off what it scales, a tier may need no lab, and a style of computer
+// player still bids once.
+TEST_F(GameplayConstantsTest, AValueThatTheRulesGiveAMeaningIsTakenWithoutAWord)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"incomeRateGameSpeedScalar -0.200000", "incomeRateGameSpeedScalar -999.000000"},
+        {"shipLinearMaxSpeedWhileSafeScalar 0.250000", "shipLinearMaxSpeedWhileSafeScalar -1.000000"},
+        {"baseTaxRatePerPopulation 0.040000", "baseTaxRatePerPopulation 0.000000"},
+        {"HullPointPercentageIncreasePerArmorPoint 0.040000", "HullPointPercentageIncreasePerArmorPoint 0.000000"},
+        {"allegiance 0.920000", "allegiance 0.000000"},
+        {"nearPlacementDistOffset 1200.000000", "nearPlacementDistOffset 0.000000"},
+        {"farPlacementDistOffset 2500.000000", "farPlacementDistOffset -1.000000"},
+        {"tierLabCount-0 1", "tierLabCount-0 0"},
+        {"minTimeForMarketChange 45.000000", "minTimeForMarketChange 0.000000"},
+        {"MaxBountyBidCount 4", "MaxBountyBidCount 0"},
+    };
+    const std::string whole = ReadWholeFile(path);
+    for (const auto& [from, to] : cases)
+    {
+        SCOPED_TRACE(to);
+        std::string edited = whole;
+        const std::size_t at = edited.find(from);
+        ASSERT_NE(at, std::string::npos);
+        edited.replace(at, std::string_view(from).size(), to);
+        WriteWholeFile(path, edited);
+
+        LoadGameplayConstants();
+        EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+    }
+    WriteWholeFile(path, whole);
 }
 
 TEST_F(GameplayConstantsTest, ACountThatItsListCannotHaveIsOneReportWhereTheCountStands)
