@@ -1461,6 +1461,12 @@ TEST_F(GameProgram, DataThatTheGameCannotUseIsRefusedWithItsFileLineAndLabel)
         {constants, "\t\tsellPrice 1.600000", "\t\tsellPrice 1e10",
          "line 428, label 'sellPrice': sellPrice is 1e+10, which the game cannot take; it must be from 0 to "
          "4294967296."},
+        {constants, "baseTaxRatePerPopulation 0.040000", "baseTaxRatePerPopulation -1",
+         "Gameplay.constants', line 43, label 'baseTaxRatePerPopulation': baseTaxRatePerPopulation is -1, which the "
+         "game cannot take; it must be from 0 to 16777216."},
+        {constants, "incomeRateGameSpeedScalar 0.000000", "incomeRateGameSpeedScalar 1e30",
+         "line 406, label 'incomeRateGameSpeedScalar': incomeRateGameSpeedScalar is 1e+30, which the game cannot "
+         "take; it must be from -999 to 999."},
     };
     for (const Case& test : cases)
     {
