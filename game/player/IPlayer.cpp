@@ -104,7 +104,7 @@ void IPlayer::DescribeState(Fields& fields)
     fields("index", index);
     fields("name", name);
     fields("scenarioName", scenarioName);
-    fields.Number("victoryStatus", victoryStatus);
+    fields.Number("victoryStatus", victoryStatus, numbersOf<PlayerVictoryStatus>);
     alliance.DescribeState(fields);
     economy.DescribeState(fields);
     economyRates.DescribeState(fields);

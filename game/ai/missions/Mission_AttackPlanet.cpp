@@ -559,7 +559,7 @@ void Mission_AttackPlanet::DrawFleetComparison(const DebugFigureView& view) cons
 void Mission_AttackPlanet::DescribeState(Fields& fields)
 {
     DescribeMissionState(fields);
-    fields.Number("State", state);
+    fields.Number("State", state, numbersOf<AttackPlanetState>);
     IMissionAttackPlanet::DescribeState(fields);
     fields("attackStartTime", attackStartTime, GameClock::timeBounds);
     fields("nextTimeToAssignAttackFleet", nextTimeToAssignAttackFleet, GameClock::timeBounds);

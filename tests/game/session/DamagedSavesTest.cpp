@@ -913,6 +913,8 @@ TEST_F(DamagedSavesTest, ANumberBeyondWhatItNamesIsRefusedAtItsLine)
          "aiDifficulty is 99, which the game cannot take; it must be from 0 to 3"},
         {"the style of a slot's computer, below the styles", 0, "\taiStyle ", "-5",
          "aiStyle is -5, which the game cannot take; it must be from 0 to 4"},
+        {"the result of a player, beyond the results", 0, "\tvictoryStatus ", "99",
+         "victoryStatus is 99, which the game cannot take; it must be from -1 to 2"},
         {"the player that a mission works for, below the players", 0, "\tplayerOwnerIndex ", "-5",
          " has the playerOwnerIndex -5, where the galaxy has "},
         {"the player that a mission works for, beyond them", 0, "\tplayerOwnerIndex ", "2147483647",
