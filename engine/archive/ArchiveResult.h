@@ -16,6 +16,9 @@ struct ArchiveResult
     /// Why not, as a clause to follow the file's name: "the file ends early".
     DynamicString failure;
 
+    /// The failure was told where it stands, by a report of its own: a count that the items after it disagree with.
+    bool isFailureReported = false;
+
     /// False when there was no archive at all, so that a load has not touched its record.
     bool wasOpened = false;
 

@@ -32,6 +32,7 @@ ArchiveResult FileArchive::Close()
 
     // A read error makes the input seem to end early, so the file's reason is the truer one.
     return {.failure = file.HasFailed() ? file.GetFailure() : DynamicString(GetFailure()),
+            .isFailureReported = IsFailureReported() && !file.HasFailed(),
             .wasOpened = true,
             .hasUnreadInput = !firstUnread.IsEmpty(),
             .firstUnread = std::move(firstUnread),

@@ -142,15 +142,22 @@ void TextFileArchive::KeepLabelPastLine()
     readLabel = keptLabel;
 }
 
-/// The label of the latest read must not view the line: ReadLabel has set it to its caller's.
+/// The label of the latest read must not view the line: ReadLabel has set it to its caller's. Every read past the end
+/// stands where the input ended: on the line after the last whole one, or on the one that the end cut short.
 void TextFileArchive::ReadLine()
 {
+    if (HasInputEnded())
+        return;
     ++lineNumber;
     const std::string_view next = file.ReadLineOrPiece(maxLineLength);
     if (next.empty())
+    {
+        lineNumber -= isLineCut ? 1 : 0;
         return SetInputEnded();
+    }
     line = next;
     isLineTaken = false;
+    isLineCut = !line.ends_with('\n') && file.GetRemainingBytes() == 0;
     if (!line.ends_with('\n') && file.GetRemainingBytes() > 0)
         PassOverLongLine();
 }
@@ -243,8 +250,8 @@ bool TextFileArchive::BlameCountForLine()
 {
     if (hasBlamedCount)
         return true;
-    // Past the end, every read misses: the file is cut, whatever its counts say.
-    if (HasInputEnded())
+    // Past the end, or on a line that the end cut short, every read misses: the file is cut, whatever its counts say.
+    if (HasInputEnded() || isLineCut)
         return false;
     const std::string_view lineText = SkipWhiteSpace(line);
     const std::string_view lineLabel = lineText.substr(0, std::min(lineText.find_first_of(" \t\r\n"), lineText.size()));
@@ -274,7 +281,7 @@ bool TextFileArchive::BlameCountForLine()
 /// Made where the count stands, and the reason why the file does not read whole.
 void TextFileArchive::ReportCount(const CountedList& list, StringView fault)
 {
-    Fail("its count on line %d: %s", list.countLine, fault);
+    FailAsReported("its count on line %d: %s", list.countLine, fault);
     if (list.isReported)
         return;
     blamedList = &list;

@@ -116,9 +116,10 @@ private:
     std::string longLine;       ///< What `line` views of a line that is too long, once the rest is passed over.
     std::string_view readLabel; ///< Of the latest read, for reports: the caller's, the line's, or `keptLabel`.
     std::string keptLabel;      ///< What `readLabel` views once neither the caller's nor the line's text stays.
-    int lineNumber = 0;         ///< Attempts to read a line; the header does not count.
+    int lineNumber = 0;         ///< Of `line`, or where the input ended; the header does not count.
     bool isPushedBack = false;  ///< The next read examines `line` again.
     bool isLineTaken = true;    ///< Some read has used `line`.
+    bool isLineCut = false;     ///< The input ends inside `line`, which has no line end.
     bool hasFoundLabel = false; ///< Some read has used any line.
     int stallBeforeFailure = 0; ///< The number of the latest line that was pushed back while nothing had failed.
     int misreadLineNumber = 0;  ///< The latest line that held a value not kept as it was written.

@@ -1606,6 +1606,42 @@ TEST_F(GameProgram, AnEntityFileCutShortOrMissingRefusesTheDataInOneLineThatName
     WriteWholeFile(frigate, whole);
 }
 
+// The gameplay constants cut inside a label, empty or missing refuse the data in one line, where the reads of the file
+// each told what they missed in lines for the developer.
+TEST_F(GameProgram, GameplayConstantsCutEmptyOrMissingRefuseTheDataInOneLine)
+{
+    const std::filesystem::path constants = workingFolder.GetPath() / "GameInfo" / "Gameplay.constants";
+    const std::string whole = ReadWholeFile(constants);
+    const std::size_t label = whole.find("\tbuyPrice ");
+    ASSERT_NE(label, std::string::npos);
+    const std::string refused =
+        "the game does not start on the data in " + workingFolder.GetPath().string() + " and these settings: ";
+    const std::string named = constants.string() + " does not read whole, as ";
+    struct Case
+    {
+        std::optional<std::string> written; ///< None for a file removed.
+        std::string error;
+    };
+    const Case cases[] = {
+        {whole.substr(0, label + 4), refused + "'" + constants.string() + "', line 429, label 'buyPrice': " + named +
+                                         "reading stalled on line 429: buy.\n"},
+        {"", refused + named + "the file is neither a text nor a binary archive.\n"},
+        {std::nullopt, refused + "The data hold no Gameplay.constants, the numbers that the game plays by.\n"},
+    };
+    for (const Case& test : cases)
+    {
+        SCOPED_TRACE(test.error);
+        std::filesystem::remove(constants);
+        if (test.written)
+            WriteWholeFile(constants, *test.written);
+        const Outcome outcome = Run("--random Small --until-tick 10");
+        WriteWholeFile(constants, whole);
+        EXPECT_EQ(outcome.status, failureStatus);
+        EXPECT_THAT(outcome.errors, EndsWith(test.error));
+        EXPECT_EQ(std::ranges::count(outcome.errors, '\n'), 1) << outcome.errors;
+    }
+}
+
 // A file cut inside a value reads each line that it holds, but ends before its reads do; and a definition that the
 // game makes entities of itself, such as the weapon, is needed though no file names it.
 TEST_F(GameProgram, AnEntityFileCutInsideAValueOrADefinitionOfTheGamesOwnMissingRefusesTheDataInOneLine)

@@ -26,6 +26,7 @@ void Archive::OnListEnded() {}
 void Archive::ClearStatus()
 {
     failure.Clear();
+    isFailureReported = false;
     hasInputEnded = false;
     absentItemCount = 0;
     hasBrokenList = false;

@@ -110,6 +110,10 @@ public:
     /// Why the archive first failed, as a clause for the user: "the input ends early".
     StringView GetFailure() const { return failure; }
 
+    /// Whether that was told where it stands, by a report of its own: a count that no list can have, or one that the
+    /// items after it disagree with.
+    bool IsFailureReported() const { return isFailureReported; }
+
     /// Marks the archive as failed. It reports nothing, and the first reason stays.
     template<class... Arguments>
     void Fail(FormatText reasonFormat, const Arguments&... arguments)
@@ -157,6 +161,15 @@ protected:
 
     void SetInputEnded() { hasInputEnded = true; }
 
+    /// Fail, for a reason that a report has told where it stands.
+    template<class... Arguments>
+    void FailAsReported(FormatText reasonFormat, const Arguments&... arguments)
+    {
+        if (!HasFailed())
+            isFailureReported = true;
+        Fail(reasonFormat, arguments...);
+    }
+
     /// For an archive that is used again, or that has found a truer reason for its failure.
     void ClearStatus();
 
@@ -164,6 +177,7 @@ private:
     friend class ListReader;
 
     DynamicString failure;
+    bool isFailureReported = false;
     bool hasInputEnded = false;
     int absentItemCount = 0;    ///< Items that a count promised and the input did not hold.
     bool hasBrokenList = false; ///< Once set, every list reads as empty.

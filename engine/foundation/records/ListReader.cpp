@@ -121,7 +121,7 @@ void ListReader::Abandon(std::string_view reasonFormat)
     const DynamicString reason = Format(reasonFormat, countLabel, count);
     if (!isCountReported)
         ReportError("Failed to read a list: %s.\n", reason);
-    archive.Fail("%s", reason);
+    archive.FailAsReported("%s", reason);
     archive.hasBrokenList = true;
     count = 0;
 }

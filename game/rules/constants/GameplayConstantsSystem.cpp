@@ -9,6 +9,7 @@
 #include "engine/foundation/text/Utf.h"
 #include "engine/services/Directories.h"
 
+#include <optional>
 #include <string>
 
 namespace Velk
@@ -51,6 +52,8 @@ void GameplayConstantsSystem::Describe(Fields& fields)
 namespace
 {
 
+constexpr StringView fileName = u"Gameplay.constants";
+
 /// Places a report at a line and a field of a file.
 class PlaceInFile final : public ReportScope
 {
@@ -80,14 +83,15 @@ ArchiveResult ReadGameplayConstants(const FilePath& path)
 
 } // namespace
 
-/// A file cut short is told of in one line, where the first read that it cut stands, rather than in the cascade of
-/// what each read after its end missed; one that reads to its end is read again, for each of its reports to be made
-/// where it stands in the file.
+/// A file that does not read whole is told of in one line, where the first read that it cut or stopped stands, rather
+/// than in the cascade of what each read after that missed; so is one that is missing, or empty. A count that the items
+/// after it disagree with has told so where it stands. A file that reads to its end is read again, for each of its
+/// reports to be made where it stands in the file.
 void LoadGameplayConstants()
 {
-    const auto path = FindDataFile(Directory::GameInfo, u"Gameplay.constants");
+    const auto path = FindDataFile(Directory::GameInfo, fileName, IfMissing::StaySilent);
     if (!path)
-        return;
+        return ReportError("The data hold no %s, the numbers that the game plays by.\n", fileName);
 
     ArchiveResult result;
     int reportCount = 0;
@@ -100,10 +104,14 @@ void LoadGameplayConstants()
         firstLine = reports.GetFirstLine();
         firstLabel = reports.GetFirstLabel();
     }
-    if (!result.earlyEnd.IsEmpty())
+    if (!result.earlyEnd.IsEmpty() || (!result && !result.isFailureReported))
     {
-        const PlaceInFile place(*path, firstLine, firstLabel);
-        return ReportError("%s does not read whole, as it ends early, at %s.\n", *path, result.earlyEnd);
+        std::optional<PlaceInFile> place;
+        if (firstLine > 0)
+            place.emplace(*path, firstLine, firstLabel);
+        if (!result.earlyEnd.IsEmpty())
+            return ReportError("%s does not read whole, as it ends early, at %s.\n", *path, result.earlyEnd);
+        return ReportError("%s does not read whole, as %s.\n", *path, result.failure);
     }
     if (reportCount > 0)
         result = ReadGameplayConstants(*path);

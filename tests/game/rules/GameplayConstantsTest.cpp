@@ -83,7 +83,10 @@ TEST_F(GameplayConstantsTest, AFileThatIsMissingOrNoArchiveChangesNothing)
     std::filesystem::remove(path);
     LoadGameplayConstants();
 
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Could not detect"), HasSubstr("Failed to find file")));
+    EXPECT_THAT(TakeErrors(),
+                ElementsAre(HasSubstr("Gameplay.constants does not read whole, as the file is neither a text nor a "
+                                      "binary archive.\n"),
+                            "The data hold no Gameplay.constants, the numbers that the game plays by.\n"));
     EXPECT_EQ(constants.pingTime, 6.0f);
     EXPECT_EQ(constants.fileCheckSum, checkSum);
 }
@@ -291,6 +294,47 @@ TEST_F(GameplayConstantsTest, AFileCutShortIsOneReportWhereTheFirstFieldItLacksS
         EXPECT_THAT(ToUtf8(reports.GetFirst()),
                     AllOf(HasSubstr("Gameplay.constants does not read whole, as it ends early, at line "),
                           Not(HasSubstr("\n"))));
+    }
+}
+
+// However the file stops short of its reads, it is one report that names one place: the cut line that holds only the
+// start of a label, the first item that a cut list lacks, the line that no read takes, or the file, when it is empty.
+TEST_F(GameplayConstantsTest, AFileThatStopsShortOfItsReadsIsOneReportThatNamesOnePlace)
+{
+    const std::string whole = ReadWholeFile(path);
+    const auto cutAfter = [&](std::string_view text, std::size_t more) {
+        const std::size_t at = whole.find(text);
+        return at == std::string::npos ? std::string() : whole.substr(0, at + more);
+    };
+    struct Case
+    {
+        std::string written;
+        const char* place;
+        const char* label;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {cutAfter("\t\tbuildCountLargePerButtonPress", 7), "line 21", "buildCountLargePerButtonPress",
+         "reading stalled on line 21: build."},
+        {cutAfter("\t\tallegiance 0.500000", 8), "line 50", "allegiance", "reading stalled on line 50: allegi."},
+        {cutAfter("\t\tallegiance 0.420000\n", 0), "line 51", "allegiance", "it ends early, at line 51."},
+        {cutAfter("\t\tallegiance 0.420000\n", 13), "line 51", "allegiance", "it ends early, at line 51."},
+        {Replace(whole, "\t\tbuyPrice", "\t\tjunk 5\n\t\tbuyPrice"), "line 429", "buyPrice",
+         "reading stalled on line 429: junk 5."},
+        {"", "", "", "the file is neither a text nor a binary archive."},
+    };
+    for (const Case& test : cases)
+    {
+        SCOPED_TRACE(test.reason);
+        WriteWholeFile(path, test.written);
+
+        const HeldReports reports;
+        LoadGameplayConstants();
+        EXPECT_EQ(reports.GetCount(), 1);
+        EXPECT_EQ(ToUtf8(reports.GetFirstPlace()), test.place);
+        EXPECT_EQ(ToUtf8(reports.GetFirstLabel()), test.label);
+        EXPECT_THAT(ToUtf8(reports.GetFirst()),
+                    testing::EndsWith(std::string("Gameplay.constants does not read whole, as ") + test.reason));
     }
 }
 
