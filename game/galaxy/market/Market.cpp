@@ -202,13 +202,15 @@ void Market::UpdateResource(ResourceState& state)
         state.shiftAtLerpEnd = Uniform(low, high);
     }
 
-    // A segment of no length reaches its target at once.
+    // A segment of no length reaches its target at once; one that a saved state begins later than now holds its
+    // start, so that the shift stays between its two ends.
     const double length = double(state.timeOfLerpEnd) - state.timeOfLerpStart;
+    const double remaining = std::min(double(state.timeOfLerpEnd) - now, length);
     if (length <= 0.0)
         state.shift = state.shiftAtLerpEnd;
     else
-        state.shift = float(state.shiftAtLerpEnd - (double(state.shiftAtLerpEnd) - state.shiftAtLerpStart) / length *
-                                                       (double(state.timeOfLerpEnd) - now));
+        state.shift =
+            float(state.shiftAtLerpEnd - (double(state.shiftAtLerpEnd) - state.shiftAtLerpStart) / length * remaining);
 }
 
 void Market::BeginBoomOrCrash(ResourceState& state, MarketState newState, float now)

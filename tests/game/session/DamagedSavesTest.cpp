@@ -950,6 +950,28 @@ TEST_F(DamagedSavesTest, ANumberBeyondWhatItNamesIsRefusedAtItsLine)
     }
 }
 
+// A market's lerp that a saved state begins later than now, from a shift of none, holds the shift at its start until
+// the lerp's time comes: the shift ran backwards past none, and the game refused its own next save.
+TEST_F(DamagedSavesTest, AMarketLerpBegunInTheFutureKeepsItsShiftForTheNextSave)
+{
+    std::string whole = WithValue(KeepUnsealedTextSave(), 0, "\ncheckSum ", "0");
+    const std::size_t metal = whole.find("\tmetalState\n");
+    ASSERT_NE(metal, std::string::npos);
+    // 40 s lies after the save's 15 s and before the first lerp's end, which is 45 s at the earliest.
+    whole = WithValue(whole, metal, "\tshiftAtLerpStart ", "0.00 Bits=0");
+    whole = WithValue(whole, metal, "\ttimeOfLerpStart ", "40.00 Bits=1109393408");
+    WriteWholeFile(GetPath(SavedGameKind::SaveSinglePlayer, u"Damaged"), whole);
+    ASSERT_TRUE(game->StartGame({.savedGameKind = SavedGameKind::SaveSinglePlayer, .savedGameName = u"Damaged"}));
+    for (int tick = 0; tick < 100; ++tick)
+        game->Update();
+    ASSERT_TRUE(game->GetSaves().SaveGame(SavedGameKind::SaveSinglePlayer, u"Resaved", false));
+    game->EndGame(false);
+    EXPECT_THAT(TakeErrors(), IsEmpty());
+
+    EXPECT_TRUE(game->StartGame({.savedGameKind = SavedGameKind::SaveSinglePlayer, .savedGameName = u"Resaved"}));
+    EXPECT_THAT(TakeErrors(), IsEmpty());
+}
+
 // A text save that lost a line, as a careless edit leaves it, is refused in one line that names the place, whatever
 // the archive reported there: the report's own account of the place is not repeated.
 TEST_F(DamagedSavesTest, ATextSaveMissingALineIsRefusedInOneLine)
