@@ -33,12 +33,14 @@ public:
     static constexpr ValueBounds timeBounds = UpToMagnitude(2.0 * longestGameSeconds);
     static_assert(timeSpanBounds.most <= longestGameSeconds);
 
-    /// The game time that a saved clock at the tick may hold: from the start to the time of the tick and one more, as
-    /// the clock adds a tick's seconds each tick, which are a float's and add to a double exactly for the longest game.
-    /// A later time would run the game past the end of the longest game's time, and its times past `timeBounds`.
+    /// The game time that a saved clock at the tick may hold: from the time of the tick to that of the next, as the
+    /// clock adds a tick's seconds each tick from the start, which are a float's and add to a double exactly for the
+    /// longest game. An earlier time would put the moments that the state took at its last ticks in the future, and
+    /// what is reckoned from them would run backwards; a later one would run the game past the end of the longest
+    /// game's time.
     static constexpr ValueBounds TimeBoundsAtTick(int tick)
     {
-        return NotNegativeUpTo((double(tick) + 1.0) * secondsPerTick);
+        return {.least = tick * secondsPerTick, .most = (double(tick) + 1.0) * secondsPerTick};
     }
 
     GameClock();

@@ -583,8 +583,11 @@ TEST_F(GameProgram, AGameEndsAtTheLatestTickThatASaveMayHold)
     const std::filesystem::path late = GetSavedFile("Save-SinglePlayer", "Late.save");
     const std::string save = ReadWholeFile(late);
     constexpr int ticksLeft = 250;
-    WriteWholeFile(late, WithValue(save.substr(0, save.rfind("FileDigest:")), "", "\ngameTick ",
-                                   std::to_string(GameClock::longestGameTicks - ticksLeft)));
+    constexpr int lateTick = GameClock::longestGameTicks - ticksLeft;
+    const std::string lateTicked =
+        WithValue(save.substr(0, save.rfind("FileDigest:")), "", "\ngameTick ", std::to_string(lateTick));
+    WriteWholeFile(
+        late, WithValue(lateTicked, "", "\ngameSeconds ", GetSavedDoubleText(lateTick * GameClock::secondsPerTick)));
 
     const Outcome played = Run("--load Late --until-victory");
     ASSERT_EQ(played.status, 0) << played.errors;

@@ -1,5 +1,8 @@
 #include "tests/support/TestFiles.h"
 
+#include <bit>
+#include <cstdint>
+#include <cstdio>
 #include <fstream>
 #include <random>
 #include <sstream>
@@ -38,6 +41,13 @@ void WriteWholeFile(const std::filesystem::path& path, std::string_view bytes)
 {
     std::filesystem::create_directories(std::filesystem::absolute(path).parent_path());
     std::ofstream(path, std::ios::binary) << bytes;
+}
+
+std::string GetSavedDoubleText(double value)
+{
+    char decimal[64];
+    std::snprintf(decimal, sizeof decimal, "%.2f", value);
+    return std::string(decimal) + " Bits=" + std::to_string(std::bit_cast<std::int64_t>(value));
 }
 
 TemporaryFolder::TemporaryFolder()

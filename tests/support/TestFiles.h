@@ -25,6 +25,9 @@ std::string ReadWholeFile(const std::filesystem::path& path);
 /// Creates or replaces a file, and the folders that lead to it.
 void WriteWholeFile(const std::filesystem::path& path, std::string_view bytes);
 
+/// A double as a text save writes it, with its exact bits beside the decimal: "300.00 Bits=4643985271886970880".
+std::string GetSavedDoubleText(double value);
+
 /// A new, empty folder that is removed with all it holds.
 class TemporaryFolder
 {

@@ -5,6 +5,7 @@
 #include "engine/services/StringSystem.h"
 #include "engine/ui/brushes/BrushSystem.h"
 #include "game/galaxy/Galaxy.h"
+#include "game/rules/GameClock.h"
 #include "game/rules/GameMode.h"
 #include "game/session/Game.h"
 #include "game/session/SavedGames.h"
@@ -517,7 +518,10 @@ TEST_F(DamagedSavesTest, AnEditedValueIsRefusedWhereThePlayCannotHoldItAndPlaysW
          "gameSeconds is nan, which the game cannot take"},
         {"the game's time, far beyond its tick's, which the times of the next save are taken from", "gameSeconds ",
          "gameSeconds 1e30 Bits=5055640609639927018",
-         "gameSeconds is 1e+30, which the game cannot take; it must be from 0"},
+         "gameSeconds is 1e+30, which the game cannot take; it must be from 14.9999996647239"},
+        {"the game's time, the start's at a later tick, which puts the moments that the state took in the future",
+         "gameSeconds ", "gameSeconds 0.00 Bits=0",
+         "gameSeconds is 0, which the game cannot take; it must be from 14.9999996647239 to 15.0099996645004"},
         {"a density of the random scenario that a setup of a galaxy file carries unplayed, not a number",
          "planetArtifactDensity ", "planetArtifactDensity nan Bits=2143289344",
          "planetArtifactDensity is nan, which the game cannot take; it must be a finite number"},
@@ -527,7 +531,6 @@ TEST_F(DamagedSavesTest, AnEditedValueIsRefusedWhereThePlayCannotHoldItAndPlaysW
          "gameTick 2147483647", "gameTick is 2147483647, which the game cannot take"},
         {"the tick of the game, before its start", "gameTick ", "gameTick -5",
          "gameTick is -5, which the game cannot take"},
-        {"the tick of the game, the latest that a game is played to", "gameTick ", "gameTick 1073741824", ""},
         {"the state of a jump, which its pass switches on, beyond the states", "\n\tstate 0", "\tstate 99",
          "state is 99, which the game cannot take; it must be from -1 to 4"},
         {"the state of the pirates' raids, which their pass tells apart, beyond the states", "\t\tstate ",
@@ -643,6 +646,12 @@ TEST_F(DamagedSavesTest, AnEditedValueIsRefusedWhereThePlayCannotHoldItAndPlaysW
         allCases.push_back({"a count below none", "\t" + count + " ", "\t" + count + " -5",
                             count + " is -5, which the game cannot take; it must be 0 or more"});
     ExpectEachEdit(whole, allCases);
+
+    // The latest tick that a game is played to, at its time.
+    const std::string latest =
+        WithValue(WithValue(whole, 0, "\ngameTick ", std::to_string(GameClock::longestGameTicks)), 0, "\ngameSeconds ",
+                  GetSavedDoubleText(GameClock::longestGameTicks * GameClock::secondsPerTick));
+    EXPECT_TRUE(LoadDamaged(SavedGameKind::SaveSinglePlayer, latest, 500));
 }
 
 /// A hit on its way that deals `damageDealt`, written as a ship's first applier is, where its damage carries
