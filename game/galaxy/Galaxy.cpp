@@ -838,8 +838,10 @@ bool Galaxy::AreOwnedEntitiesListedByTheirOwners() const
 
 bool Galaxy::AreCountsThoseOfWhatTheyCount() const
 {
+    const int orbitBodyCount = orbitSystem->GetOrbitBodies().GetCount();
     for (Entity* planet : entityLists[EntityType::Planet])
-        if (const IPlanet* part = planet->GetIPlanet(); part && !part->GetModules().CountsThePlayersModules())
+        if (const IPlanet* part = planet->GetIPlanet();
+            part && (!part->GetModules().CountsThePlayersModules() || !part->IsHomePlanetDistanceAPath(orbitBodyCount)))
             return false;
     PlayerEntityCounts::CountTotals lostByAll = {};
     for (Entity* player : entityLists[EntityType::Player])

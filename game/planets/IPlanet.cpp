@@ -572,6 +572,16 @@ float IPlanet::GetBaseAllegiance(int homePlanetDistance)
     return table[entry];
 }
 
+bool IPlanet::IsHomePlanetDistanceAPath(int orbitBodyCount) const
+{
+    if (homePlanetDistance <= orbitBodyCount)
+        return true;
+    const UIDMap::PlaceOfReport place(homePlanetDistancePlace);
+    ReportError("homePlanetDistance is %d, more jumps than the galaxy's %d orbit bodies make\n", homePlanetDistance,
+                orbitBodyCount);
+    return false;
+}
+
 float IPlanet::GetMaxAllegiance(const PlayerRelations& players) const
 {
     const PlanetData& rules = GameplayConstantsSystem::Get().planetData;
@@ -895,7 +905,9 @@ void IPlanet::DescribeState(Fields& fields)
     fields("allegianceRate", allegianceRate);
     fields("hasRings", hasRings);
     fields.Nested("planetUpgrade", [&] { planetUpgrade.Describe(fields); });
-    fields("homePlanetDistance", homePlanetDistance);
+    fields("homePlanetDistance", homePlanetDistance, {.least = -1.0});
+    if (fields.IsReading())
+        homePlanetDistancePlace = UIDMap::ReadPlace::Here();
     if (fields.IsReading())
         artifacts.RestoreCountedPlayer(GetOwnerIndex(), GetHighestArtifactLevelReached(GetOwnerIndex()));
 }

@@ -9,6 +9,7 @@
 #include "game/effects/EffectBases.h"
 #include "game/entity/EntityInterface.h"
 #include "game/entity/EntityList.h"
+#include "game/entity/UIDMap.h"
 #include "game/planets/CanColonizeStatus.h"
 #include "game/planets/PlanetArtifacts.h"
 #include "game/planets/PlanetRuin.h"
@@ -88,6 +89,10 @@ public:
     /// Phase-lane jumps from the owner's home planet; -1 for none.
     int GetHomePlanetDistance() const { return homePlanetDistance; }
     void SetHomePlanetDistance(int distance) { homePlanetDistance = distance; }
+
+    /// For a load: the distance read is a path's among the galaxy's orbit bodies, which it passes once each at most;
+    /// otherwise it is reported where it was read.
+    bool IsHomePlanetDistanceAPath(int orbitBodyCount) const;
 
     /// The allegiance that a planet at that distance from its owner's home planet holds by itself: the table's last
     /// entry for 10 jumps or more, and for -1.
@@ -320,6 +325,7 @@ private:
     float allegiance = 0.0f;     ///< The population's loyalty to the owner; the planet is lost at 0.
     float allegianceRate = 0.0f; ///< Per second, in the last pass.
     int homePlanetDistance = -1;
+    UIDMap::ReadPlace homePlanetDistancePlace; ///< Where the last read found it.
     PlanetResources resources;
     PlanetModules modules;
     PlanetBonuses bonuses;
