@@ -59,7 +59,7 @@ void IGameEvent::DescribeState(Fields& fields)
         EnumArray<GameEventType, float> zeros = {};
         return fields.Array("lastGameEventTimeCount", "lastGameEventTime", zeros);
     }
-    fields.Array("lastGameEventTimeCount", "lastGameEventTime", lastGameEventTime);
+    fields.Array("lastGameEventTimeCount", "lastGameEventTime", lastGameEventTime, GameClock::timeBounds);
 }
 
 } // namespace Velk

@@ -734,7 +734,7 @@ bool Galaxy::FinishLoad(UIDMap& identifiers, bool isReadWhole)
                 child->RefreshAncestors();
     if (!isResolved || !playerSystem->AgreesWithTheGalaxysPlayers() || !AreOwnersAmongThePlayers() ||
         !AreModulePlanetsListedByTheirPlayers() || !AreOwnedEntitiesListedByTheirOwners() ||
-        !AreCountsThoseOfWhatTheyCount())
+        !AreCountsThoseOfWhatTheyCount() || !AreHealthsWithinTheirPlanetsMaximums())
     {
         loading = true;
         return false;
@@ -854,6 +854,14 @@ bool Galaxy::AreCountsThoseOfWhatTheyCount() const
             return false;
     }
     return true;
+}
+
+bool Galaxy::AreHealthsWithinTheirPlanetsMaximums() const
+{
+    return std::ranges::all_of(entityLists[EntityType::Planet], [](Entity* planet) {
+        const IPlanet* part = planet->GetIPlanet();
+        return !part || part->IsHealthWithinItsMaximum();
+    });
 }
 
 void Galaxy::RelinkAfterLoad()
@@ -1000,7 +1008,7 @@ void Galaxy::Describe(Fields& fields)
     fields("FrigateSystem", *frigateSystem);
     fields("pirateRaidSystem", *pirateRaidSystem);
     fields("pipCloudContainerSystem", *pipCloudContainerSystem);
-    fields("spatialRadius", spatialRadius);
+    fields("spatialRadius", spatialRadius, NotNegativeUpTo(GalaxyPosition::mostDistance));
     fields("Center", center);
     DescribeEntities(fields);
     DescribeNextEntityID(fields);

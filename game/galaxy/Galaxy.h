@@ -332,6 +332,8 @@ private:
     /// The counts that the state keeps beside what they count agree with it: each planet's modules by player, each
     /// player's labs and units by heading, and each asteroid's refineries.
     bool AreCountsThoseOfWhatTheyCount() const;
+    /// No planet holds more health than its upgrades and bonuses give it.
+    bool AreHealthsWithinTheirPlanetsMaximums() const;
 
     /// After a load, while the saved references can still be resolved: each owner of weapons files its guns and binds
     /// its weapons to their definitions again, each planet has its modules' meshes loaded and each fleet files its

@@ -3,6 +3,7 @@
 #include "engine/foundation/coordinates/GalaxyBasis.h"
 #include "engine/foundation/coordinates/GalaxyPosition.h"
 #include "engine/foundation/coordinates/GalaxyPositionOffset.h"
+#include "engine/foundation/errors/Errors.h"
 #include "engine/foundation/math/CheckSum.h"
 #include "engine/foundation/math/RandomStream.h"
 #include "engine/foundation/math/RandomStreams.h"
@@ -79,6 +80,9 @@ constexpr const char16_t* recentlyColonizedBuff = u"BuffRecentlyColonized";
 /// A planet's allegiance: its base share and the culture's share above it, and research's over both, each at most a
 /// whole; it falls to 0 and a step below as the planet is lost.
 constexpr ValueBounds allegianceBounds = {.least = -1.0, .most = 3.0};
+/// A change of allegiance a second that would cross all of its bounds in one tick is none that a pass gives.
+constexpr ValueBounds allegianceRateBounds =
+    UpToMagnitude((allegianceBounds.most - allegianceBounds.least) * GameClock::ticksPerSecond);
 
 // The display count is this many at this population.
 constexpr float populationDisplayCountAtFullScale = 20.0f;
@@ -532,6 +536,16 @@ float IPlanet::GetMaxHealth() const
                  bonuses.GetBonusValue(PlanetBonusType::AdditivePlanetHealth, GetArtifactLevelStage()));
 }
 
+bool IPlanet::IsHealthWithinItsMaximum() const
+{
+    const float maximum = GetMaxHealth();
+    if (health <= maximum)
+        return true;
+    const UIDMap::PlaceOfReport place(healthPlace);
+    ReportError("health is %g, more than the planet's greatest health, %g\n", health, maximum);
+    return false;
+}
+
 float IPlanet::GetHealthPerc() const
 {
     const float maximum = GetMaxHealth();
@@ -900,9 +914,11 @@ void IPlanet::DescribeState(Fields& fields)
     fields("useRallyOffset", useRallyOffset);
     DescribeEntityRef(fields, "rallyTarget", rallyTarget, EntityKinds::spatial);
     fields("rallyOffset", rallyOffset, galaxyDistance);
-    fields("health", health);
+    fields("health", health, notNegative);
+    if (fields.IsReading())
+        healthPlace = UIDMap::ReadPlace::Here();
     fields("allegiance", allegiance, allegianceBounds);
-    fields("allegianceRate", allegianceRate);
+    fields("allegianceRate", allegianceRate, allegianceRateBounds);
     fields("hasRings", hasRings);
     fields.Nested("planetUpgrade", [&] { planetUpgrade.Describe(fields); });
     fields("homePlanetDistance", homePlanetDistance, {.least = -1.0});

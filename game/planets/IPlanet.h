@@ -265,6 +265,9 @@ public:
     /// The saved state by field name; the bombing and colonisation timers sum as the game time since their start.
     void DescribeState(Fields& fields);
 
+    /// Once a load has resolved the bonuses that it read; else reported where the health was read.
+    bool IsHealthWithinItsMaximum() const;
+
 private:
     /// A tutorial waits for the player to set a rally point.
     void TellTutorialOfRallyPoint() const;
@@ -322,8 +325,9 @@ private:
     GalaxyPositionOffset rallyPlacement; ///< Where the marker sits on the target: in its axes, or in the galaxy's.
     ReferenceToRallyEffect rallyEffect;  ///< Only seen.
     float health = 0.0f;
-    float allegiance = 0.0f;     ///< The population's loyalty to the owner; the planet is lost at 0.
-    float allegianceRate = 0.0f; ///< Per second, in the last pass.
+    UIDMap::ReadPlace healthPlace; ///< Where the last read found the health.
+    float allegiance = 0.0f;       ///< The population's loyalty to the owner; the planet is lost at 0.
+    float allegianceRate = 0.0f;   ///< Per second, in the last pass.
     int homePlanetDistance = -1;
     UIDMap::ReadPlace homePlanetDistancePlace; ///< Where the last read found it.
     PlanetResources resources;

@@ -19,6 +19,10 @@ namespace Velk
 namespace
 {
 
+/// The damage a second or the points of all the units of a kind at a body: a unit has at most 2^24 of either, and a
+/// galaxy holds far fewer than 2^24 units.
+constexpr ValueBounds strengthBounds = NotNegativeUpTo(mostWholeAmount * mostWholeAmount);
+
 /// A frigate counts in combat as an attack fleet would take it, siege frigates included and scouts not.
 bool IsCombatUnit(Entity& entity)
 {
@@ -79,9 +83,9 @@ FleetUnitType GetUnitType(Entity& entity)
 
 void FleetInfo::Describe(Fields& fields)
 {
-    fields.Keyed("%s-dps", dps);
-    fields.Keyed("%s-hp", combatHitPoints);
-    fields.Keyed("%s-hp", otherHitPoints);
+    fields.Keyed("%s-dps", dps, strengthBounds);
+    fields.Keyed("%s-hp", combatHitPoints, strengthBounds);
+    fields.Keyed("%s-hp", otherHitPoints, strengthBounds);
     fields.Keyed("%s-tt", unitCounts);
 }
 

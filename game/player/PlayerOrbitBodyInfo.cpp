@@ -90,7 +90,7 @@ void PlayerOrbitBodyInfo::Describe(Fields& fields)
     fields("isExplored", isExplored);
     fields("sensorSystemLastDetectedFrame", sensorSystemLastDetectedFrame);
     fields("lastDetectedPlayerOwnerIndex", lastDetectedPlayerOwnerIndex);
-    fields("lastDetectedMaxPopulation", lastDetectedMaxPopulation);
+    fields("lastDetectedMaxPopulation", lastDetectedMaxPopulation, amount);
     fields("lastDetectedFleetInfoOfOwnedEntities", lastDetectedFleetInfoOfOwnedEntities);
     fields("lastDetectedFleetInfoOfAlliedEntities", lastDetectedFleetInfoOfAlliedEntities);
     fields("lastDetectedFleetInfoOfEnemyEntities", lastDetectedFleetInfoOfEnemyEntities);

@@ -19,6 +19,12 @@ void ArchivableTimer::Describe(Fields& fields)
     fields("StartTime", startTime);
 }
 
+void ArchivableTimer::Describe(Fields& fields, const ValueBounds& startTimes)
+{
+    fields("IsValid", isValid);
+    fields("StartTime", startTime, startTimes);
+}
+
 float ArchivableTimer::GetElapsedTime() const
 {
     return Max(GameTime::Get().GetSeconds() - startTime, 0.0f);

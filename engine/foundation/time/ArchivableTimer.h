@@ -6,6 +6,7 @@ namespace Velk
 {
 
 class Fields;
+struct ValueBounds;
 
 /// A stopwatch on game time, which travels in saved games.
 struct ArchivableTimer
@@ -13,6 +14,9 @@ struct ArchivableTimer
     static ArchivableTimer Started();
 
     void Describe(Fields& fields);
+
+    /// As above, with the start time that is read held to the bounds.
+    void Describe(Fields& fields, const ValueBounds& startTimes);
 
     void Start() { *this = Started(); }
 

@@ -12,6 +12,7 @@
 #include "game/entity/Entity.h"
 #include "game/player/IPlayer.h"
 #include "game/rules/GameClock.h"
+#include "game/rules/StatisticBounds.h"
 
 #include <algorithm>
 
@@ -246,10 +247,10 @@ void IBuff::DescribeState(Fields& fields)
     fields("hasEnteredHyperspace", hasEnteredHyperspace);
     fields("hasExitedHyperspace", hasExitedHyperspace);
     fields("hasUsedAbility", hasUsedAbility);
-    fields("hullDamageTaken", hullDamageTaken);
-    fields("shieldDamageTaken", shieldDamageTaken);
+    fields("hullDamageTaken", hullDamageTaken, statisticBounds);
+    fields("shieldDamageTaken", shieldDamageTaken, statisticBounds);
     fields("fightersKilled", fightersKilled);
-    fields("damageRecorded", damageRecorded);
+    fields("damageRecorded", damageRecorded, statisticBounds);
     fields.Indexed("didInstantAction:%d", didInstantAction);
     fields.Indexed("periodicActionCount:%d", periodicActionCount);
 }

@@ -11,6 +11,7 @@
 #include "game/galaxy/systems/PlayerSystem.h"
 #include "game/player/IPlayer.h"
 #include "game/rules/GameClock.h"
+#include "game/rules/StatisticBounds.h"
 
 #include <cmath>
 
@@ -219,7 +220,7 @@ void BuildAI::AddSpending(BuildSpendingKind kind, float amount)
 
 void BuildAI::Describe(Fields& fields)
 {
-    fields.Array("iType", "spending", spending);
+    fields.Array("iType", "spending", spending, statisticBounds);
     fields("buildShipsAI", buildShipsAI);
     fields("buildResearchAI", buildResearchAI);
     struct PlannerSlot

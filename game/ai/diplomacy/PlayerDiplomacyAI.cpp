@@ -67,7 +67,7 @@ float DrawNextTime(float now, double base, double span)
 
 void PlayerDiplomacyAI::PlayerInfo::Describe(Fields& fields)
 {
-    fields("happiness", happiness);
+    fields("happiness", happiness, proportion);
     fields("lastOfferTime", lastOfferTime, GameClock::timeBounds);
 }
 
@@ -424,7 +424,7 @@ void PlayerDiplomacyAI::Describe(Fields& fields)
     fields.List("playerInfoCount", "playerInfo", playerInfos);
     if (!fields.IsSumming() && (fields.IsReading() || LocalStateSwitch::Get().writeLocalState))
     {
-        fields.Array("tauntTimeCount", "tauntTime", tauntTimes);
+        fields.Array("tauntTimeCount", "tauntTime", tauntTimes, GameClock::timeBounds);
         fields("lastTauntTime", lastTauntTime, GameClock::timeBounds);
     }
     fields("nextTimeToUpdateAlliances", nextTimeToUpdateAlliances, GameClock::timeBounds);

@@ -306,7 +306,7 @@ void QuestManager::Clear()
 void QuestManager::Describe(Fields& fields)
 {
     fields("sentQuests", ArchivableEntityPtrList(sentQuests, EntityKinds::quest));
-    fields("sentQuestTimes", sentQuestTimes);
+    fields.Nested("sentQuestTimes", [&] { sentQuestTimes.Describe(fields, GameClock::timeBounds); });
 }
 
 std::uint32_t QuestManager::GetCheckSum() const

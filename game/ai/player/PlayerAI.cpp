@@ -24,6 +24,7 @@
 #include "game/units/combat/IAttacker.h"
 #include "game/units/combat/IDamage.h"
 #include "game/units/missions/IMissionRosterMember.h"
+#include "game/units/movement/IRigidBody.h"
 #include "game/units/orders/IOrder.h"
 
 namespace Velk
@@ -284,7 +285,7 @@ void PlayerAI::Describe(Fields& fields)
     fields("isUnitAIControlActive", isUnitAIControlActive);
     fields("isPirateRaider", isPirateRaider);
     fields("isRebel", isRebel);
-    fields("averageShipSpeed", averageShipSpeed);
+    fields("averageShipSpeed", averageShipSpeed, NotNegativeUpTo(IRigidBody::mostSpeed));
     fields("missionManagement", missionManagement);
     fields("allPlayerSensorInfo", allPlayerSensorInfo);
     fields.Inline(buildAI);

@@ -34,6 +34,7 @@ constexpr float clearForColonizeAtFocusPriority = 13.0f;
 constexpr float clearForColonizePriority = 12.0f;
 constexpr float allyRequestPriority = 16.0f;
 constexpr float noPriority = -1.0f;
+static_assert(noPriority == IMission::priorityBounds.least && allyRequestPriority == IMission::priorityBounds.most);
 
 bool LiesAtStar(Entity* target, const Entity* star)
 {

@@ -7,6 +7,7 @@
 #include "game/effects/ExplosionEffectDefs.h"
 #include "game/entity/Entity.h"
 #include "game/galaxy/Galaxy.h"
+#include "game/rules/GameClock.h"
 
 #include <algorithm>
 
@@ -110,10 +111,11 @@ void ShipExplosion::Describe(Fields& fields)
 {
     fields.Unsummed("defIndex", defIndex);
     fields.Unsummed("isStarted", isStarted);
-    fields.Unsummed("totalTimeElapsed", totalTimeElapsed);
     // Looked up by the group's name: only a sum needs it.
     if (fields.IsSumming())
         fields.SumOnly(GetTotalPlayTime());
+    else
+        fields("totalTimeElapsed", totalTimeElapsed, NotNegativeUpTo(GameClock::longestGameSeconds));
 }
 
 } // namespace Velk

@@ -10,7 +10,7 @@ namespace Velk
 void MarketStats::StatValues::Describe(Fields& fields)
 {
     for (float& value : values)
-        fields("marketStat", value);
+        fields("marketStat", value, proportion);
 }
 
 void MarketStats::Reset()

@@ -1,5 +1,6 @@
 #include "game/planets/connections/IPlanetConnection.h"
 
+#include "engine/foundation/coordinates/GalaxyPosition.h"
 #include "engine/foundation/errors/Errors.h"
 #include "engine/foundation/records/Fields.h"
 #include "engine/media/fonts/DebugTextRender.h"
@@ -241,7 +242,8 @@ void IPlanetConnection::DescribeState(Fields& fields)
 {
     fields("endPointA", ArchivableEntityPtr(endPointA, EntityKinds::orbitBodyOrNone));
     fields("endPointB", ArchivableEntityPtr(endPointB, EntityKinds::orbitBodyOrNone));
-    fields.Unsummed("length", length);
+    if (!fields.IsSumming())
+        fields("length", length, NotNegativeUpTo(GalaxyPosition::mostDistance));
     fields("playerCultureInfoFromA", playerCultureInfoFromA);
     fields("playerCultureInfoFromB", playerCultureInfoFromB);
     fields.Unsummed("type", type);

@@ -393,7 +393,7 @@ void PlanetUpgradePath::Describe(Fields& fields)
     fields("prevQueuedTime", prevQueuedTime, GameClock::timeBounds);
     fields("nextQueuedPerc", nextQueuedPerc, proportion);
     fields("nextQueuedTime", nextQueuedTime, GameClock::timeBounds);
-    fields.Array("queuedTimesCount", "queuedTime", queuedTimes);
+    fields.Array("queuedTimesCount", "queuedTime", queuedTimes, GameClock::timeBounds);
     fields("highestLevelReachedPerPlayer", highestLevelReachedPerPlayer);
     if (!fields.IsReading())
         return;

@@ -2,13 +2,15 @@
 
 #include "engine/foundation/records/Fields.h"
 #include "engine/services/StringSystem.h"
+#include "game/rules/StatisticBounds.h"
 
 namespace Velk
 {
 
 void PlayerRanking::PlayerRankingInfo::Describe(Fields& fields)
 {
-    fields("value", value);
+    // A count, a share or a rate of income, which upkeep can take below none.
+    fields("value", value, UpToMagnitude(statisticBounds.most));
     fields("number", number);
     fields("lowestNumber", lowestNumber);
 }

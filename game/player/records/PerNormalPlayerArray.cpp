@@ -14,6 +14,12 @@ void PerNormalPlayerArray<T>::Describe(Fields& fields)
     fields.Array("playerCount", "value", *this);
 }
 
+template<>
+void PerNormalPlayerArray<float>::Describe(Fields& fields, const ValueBounds& bounds)
+{
+    fields.Array("playerCount", "value", *this, bounds);
+}
+
 template<class T>
 std::uint32_t PerNormalPlayerArray<T>::GetCheckSum() const
 {

@@ -8,6 +8,8 @@
 namespace Velk
 {
 
+struct ValueBounds;
+
 /// Players 0 to 9 are the normal ones, one for each slot of the lobby. The non-player factions follow them.
 constexpr int normalPlayerCount = 10;
 
@@ -19,10 +21,16 @@ struct PerNormalPlayerArray : FixedArray<T, normalPlayerCount>, Record
 
     void Describe(Fields& fields) override;
 
+    /// As above, each number that is read held to the bounds; only of floats.
+    void Describe(Fields& fields, const ValueBounds& bounds);
+
     std::uint32_t GetCheckSum() const;
 
     bool operator==(const PerNormalPlayerArray&) const = default;
 };
+
+template<>
+void PerNormalPlayerArray<float>::Describe(Fields& fields, const ValueBounds& bounds);
 
 using BoolPerNormalPlayerArray = PerNormalPlayerArray<bool>;
 using FloatPerNormalPlayerArray = PerNormalPlayerArray<float>;

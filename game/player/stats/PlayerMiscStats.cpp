@@ -2,6 +2,7 @@
 
 #include "engine/foundation/records/Fields.h"
 #include "game/rules/LocalStateSwitch.h"
+#include "game/rules/StatisticBounds.h"
 
 namespace Velk
 {
@@ -14,7 +15,8 @@ void PlayerMiscStats::Describe(Fields& fields)
     const bool neutral = !LocalStateSwitch::Describes(fields);
     if (neutral)
         userActions = 0.0f;
-    fields.Array("miscStatCount", "miscStat", values);
+    // Totals and counts, and figures sampled from the economy that can fall below none.
+    fields.Array("miscStatCount", "miscStat", values, UpToMagnitude(statisticBounds.most));
     if (neutral)
         userActions = kept;
 }

@@ -15,6 +15,7 @@
 #include "game/player/economy/PlayerEconomy.h"
 #include "game/rules/DebugSwitches.h"
 #include "game/rules/GalaxyViewer.h"
+#include "game/rules/GameClock.h"
 #include "game/rules/records/PercentModifier.h"
 #include "game/units/combat/CombatPlayers.h"
 #include "game/units/combat/IDamage.h"
@@ -179,7 +180,8 @@ void IScuttle::TellOwner(bool started) const
 void IScuttle::DescribeState(Fields& fields)
 {
     fields("IsScuttled", active);
-    fields.Unsummed("ScuttleTimer", timer);
+    if (!fields.IsSumming())
+        fields.Nested("ScuttleTimer", [&] { timer.Describe(fields, GameClock::timeBounds); });
     fields.SumOnly(timer.GetElapsedTime());
 }
 

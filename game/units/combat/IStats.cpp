@@ -4,6 +4,7 @@
 #include "engine/foundation/records/Fields.h"
 #include "game/entity/Entity.h"
 #include "game/rules/GameClock.h"
+#include "game/rules/StatisticBounds.h"
 #include "game/units/squads/IFighter.h"
 
 namespace Velk
@@ -35,9 +36,9 @@ void IStats::AddRecentDamage(float amount)
 
 void IStats::DescribeState(Fields& fields)
 {
-    fields.Keyed("%s", stats);
-    fields("recentDamageDoneBackBuffer", recentDamageDoneBackBuffer);
-    fields("recentDamageDoneFrontBuffer", recentDamageDoneFrontBuffer);
+    fields.Keyed("%s", stats, statisticBounds);
+    fields("recentDamageDoneBackBuffer", recentDamageDoneBackBuffer, statisticBounds);
+    fields("recentDamageDoneFrontBuffer", recentDamageDoneFrontBuffer, statisticBounds);
     fields("recentDamageTime", recentDamageTime, GameClock::timeBounds);
 }
 

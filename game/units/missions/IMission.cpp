@@ -94,7 +94,7 @@ void IMission::DescribeMissionState(Fields& fields)
     fields("sourcePlayerIndex", sourcePlayerIndex);
     if (fields.IsReading())
         sourcePlayerPlace = UIDMap::ReadPlace::Here();
-    fields("priority", priority);
+    fields("priority", priority, priorityBounds);
     fields("target", ArchivableEntityPtr(target, EntityKinds::spatial));
     fields("roster", ArchivableEntityPtrList(roster, EntityKinds::rosterMember));
 }

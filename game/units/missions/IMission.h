@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/foundation/records/ValueBounds.h"
 #include "game/ai/routines/Routine.h"
 #include "game/entity/EntityInterface.h"
 #include "game/entity/EntityList.h"
@@ -24,6 +25,9 @@ class IMission : public Routine
 public:
     IMission(Entity& owner, const IMissionDefinition& definition);
     ~IMission() override = default;
+
+    /// The priorities that the computer players give their missions: from none, -1, to an ally's request, 16.
+    static constexpr ValueBounds priorityBounds = {.least = -1.0, .most = 16.0};
 
     const IMissionDefinition& GetMissionDefinition() const { return definition; }
 

@@ -1,5 +1,6 @@
 #include "game/units/ships/ICapitalShip.h"
 
+#include "engine/foundation/errors/Errors.h"
 #include "engine/foundation/files/File.h"
 #include "engine/foundation/math/CheckSum.h"
 #include "engine/foundation/math/Scalar.h"
@@ -23,6 +24,8 @@
 #include "game/player/stats/PlayerStats.h"
 #include "game/rules/DebugSwitches.h"
 #include "game/rules/GalaxyViewer.h"
+#include "game/rules/GameClock.h"
+#include "game/rules/StatisticBounds.h"
 #include "game/rules/constants/GameplayConstantsSystem.h"
 #include "game/rules/records/PercentModifier.h"
 #include "game/units/combat/IDamage.h"
@@ -382,6 +385,19 @@ void ICapitalShip::CompletePurchasedLevel()
     experiencePoints = GetLevelStartExperience(experienceLevel);
 }
 
+void ICapitalShip::CheckExperienceOfLevel(const UIDMap::ReadPlace& experiencePlace) const
+{
+    if (experienceLevel >= maxExperienceLevel)
+        return;
+    const float needed = GetLevelData(experienceLevel).experienceNeededForNextLevel;
+    const float start = GetLevelStartExperience(experienceLevel);
+    if (experiencePoints < needed || experiencePoints == start)
+        return;
+    const UIDMap::PlaceOfReport place(experiencePlace);
+    ReportError("ExperiencePoints is %g, where level %d holds less than the %g that it needs for the next\n",
+                experiencePoints, experienceLevel, needed);
+}
+
 bool ICapitalShip::IsHighestLevelInList(std::span<Entity* const> ships) const
 {
     return std::ranges::none_of(ships, [&](Entity* ship) {
@@ -398,13 +414,18 @@ void ICapitalShip::RaiseGameEvent(GameEventType type, StringView text) const
 
 void ICapitalShip::DescribeState(Fields& fields)
 {
-    fields("ExperiencePoints", experiencePoints);
+    // Gained by the play, as a statistic is.
+    fields("ExperiencePoints", experiencePoints, statisticBounds);
+    const UIDMap::ReadPlace experiencePlace = fields.IsReading() ? UIDMap::ReadPlace::Here() : UIDMap::ReadPlace{};
     // The level table's records hold what each level gives: a level beyond them would grow the ship without end. A
     // ship has a point to spend when it is made and one for each level.
     fields("ExperienceLevel", experienceLevel, NotNegativeUpTo(maxExperienceLevel));
+    if (fields.IsReading())
+        CheckExperienceOfLevel(experiencePlace);
     fields("UnspentAbilityPoints", unspentAbilityPoints.value, NotNegativeUpTo(levelCount));
     fields("QueuedPurchasedLevels", queuedPurchasedLevels.value, NotNegativeUpTo(maxExperienceLevel));
-    fields.Unsummed("PurchaseNextLevelTimer", purchaseTimer);
+    if (!fields.IsSumming())
+        fields.Nested("PurchaseNextLevelTimer", [&] { purchaseTimer.Describe(fields, GameClock::timeBounds); });
     fields.SumOnly(purchaseTimer.GetElapsedTime());
     fields("m_isHyperspaceIllusion", isHyperspaceIllusion);
     fields("m_isKing", isKing);

@@ -3,6 +3,7 @@
 #include "engine/foundation/text/StringView.h"
 #include "engine/foundation/time/ArchivableTimer.h"
 #include "game/entity/EntityInterface.h"
+#include "game/entity/UIDMap.h"
 #include "game/player/economy/UISimulationValue.h"
 #include "game/rules/records/GameEventType.h"
 
@@ -131,6 +132,9 @@ private:
 
     /// Where level L begins: 0 for level 0, else the experience needed to leave level L - 1.
     static float GetLevelStartExperience(int level);
+    /// Below the highest level, gains raise the ship as soon as it has what its level needs, and a raise sets the
+    /// experience to where the level begins: a read that holds more, and neither, is reported at its place.
+    void CheckExperienceOfLevel(const UIDMap::ReadPlace& experiencePlace) const;
     void ConsumeQueuedLevel(bool refund);
     void RaiseGameEvent(GameEventType type, StringView text) const;
 

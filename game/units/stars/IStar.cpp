@@ -2,6 +2,7 @@
 
 #include "engine/foundation/containers/FixedVector.h"
 #include "engine/foundation/coordinates/GalaxyBasis.h"
+#include "engine/foundation/coordinates/GalaxyPosition.h"
 #include "engine/foundation/math/RandomStreams.h"
 #include "engine/foundation/math/Scalar.h"
 #include "engine/foundation/records/Fields.h"
@@ -153,6 +154,9 @@ const SkyboxCatalog* IStar::FindCatalog() const
     return galaxy ? &galaxy->GetSkyboxCatalog() : nullptr;
 }
 
+/// Unset until the galaxy is made, and within the galaxy's reach once set.
+constexpr ValueBounds extentsRadiusBounds = {.least = IStar::unsetExtentsRadius, .most = GalaxyPosition::mostDistance};
+
 void IStar::DescribeState(Fields& fields)
 {
     if (fields.IsSumming())
@@ -160,7 +164,7 @@ void IStar::DescribeState(Fields& fields)
 
     fields("skyboxMeshName", skyboxMeshName);
     fields("skyboxMeshNameForProperties", skyboxMeshNameForProperties);
-    fields("planetExtentsRadius", planetExtentsRadius);
+    fields("planetExtentsRadius", planetExtentsRadius, extentsRadiusBounds);
     if (fields.IsReading())
         LoadSkyboxMesh(FindCatalog());
 }

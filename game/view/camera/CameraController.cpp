@@ -2,6 +2,7 @@
 
 #include "engine/archive/VersionedFileArchive.h"
 #include "engine/core/debug/DebugMenu.h"
+#include "engine/foundation/coordinates/GalaxyPosition.h"
 #include "engine/foundation/math/RandomStreams.h"
 #include "engine/foundation/records/Fields.h"
 #include "engine/foundation/time/Clock.h"
@@ -112,7 +113,7 @@ void CameraController::DescribeState(Fields& fields, bool isViewState)
         return;
     }
     fields("zoomFocusPosition", zoomFocusPosition);
-    fields("distanceToTarget", distanceToTarget);
+    fields("distanceToTarget", distanceToTarget, NotNegativeUpTo(GalaxyPosition::mostDistance));
     fields("targetBasis", targetBasis);
     fields("camera", camera);
 }

@@ -1035,5 +1035,77 @@ TEST_F(DamagedSavesTest, ATextSaveWithCarriageReturnsIsRead)
     EXPECT_TRUE(LoadDamaged(SavedGameKind::SaveSinglePlayer, text));
 }
 
+// A figure that the play only adds to, shows or compares, edited beyond what it means, is refused at its line: the
+// game played on and its next save kept the lie, which a statistics screen, a planet's card or a later tick showed or
+// used, such as 1e30 hull damage dealt, a planet that no bombing could wear down or a taunt that never comes.
+TEST_F(DamagedSavesTest, AFigureOfThePlayBeyondWhatItMeansIsRefusedAtItsLine)
+{
+    const std::string whole = KeepUnsealedTextSave();
+    constexpr const char* far = "1e30 Bits=1900671690";
+    constexpr const char* belowNone = "-5.00 Bits=-1063256064";
+    struct Case
+    {
+        const char* place;
+        std::string from; ///< The first place of the save from which `line` is looked for.
+        std::string line;
+        std::string value;
+        std::string report;
+    };
+    const Case cases[] = {
+        {"the hull damage that a unit has dealt, which its statistics show", "", "\tHullDamageDone ", far,
+         "HullDamageDone is 1e+30, which the game cannot take; it must be from 0 to 1.8014398509482e+16"},
+        {"the frigates that a unit has killed, below none", "", "\tNumFrigatesKilled ", belowNone,
+         "NumFrigatesKilled is -5, which the game cannot take"},
+        {"the damage that a unit dealt of late", "", "\trecentDamageDoneBackBuffer ", far,
+         "recentDamageDoneBackBuffer is 1e+30, which the game cannot take"},
+        {"a statistic of a player", "", "\tmiscStat ", far, "miscStat is 1e+30, which the game cannot take"},
+        {"what a computer player has spent", "", "\tspending ", belowNone,
+         "spending is -5, which the game cannot take"},
+        {"the figure of a player's ranking", "rankingInfo\n", "\tvalue ", far,
+         "value is 1e+30, which the game cannot take"},
+        {"the health of a planet, below none", "", "\thealth ", belowNone, "health is -5, which the game cannot take"},
+        {"the health of a planet, beyond what its upgrades and bonuses give", "", "\thealth ", far,
+         "health is 1e+30, more than the planet's greatest health, "},
+        {"the change of a planet's allegiance, beyond what the constants move it", "", "\tallegianceRate ", far,
+         "allegianceRate is 1e+30, which the game cannot take; it must be from -"},
+        {"a computer player's happiness with another, more than whole", "", "\thappiness ", "1.50 Bits=1069547520",
+         "happiness is 1.5, which the game cannot take; it must be from 0 to 1"},
+        {"when a computer player taunted", "", "\ttauntTime ", far, "tauntTime is 1e+30, which the game cannot take"},
+        {"when a body last told of an event", "", "\tlastGameEventTime ", far,
+         "lastGameEventTime is 1e+30, which the game cannot take"},
+        {"when a planet's upgrade was queued", "", "\tqueuedTime ", far,
+         "queuedTime is 1e+30, which the game cannot take"},
+        {"when a ship's scuttling began", "ScuttleTimer\n", "\tStartTime ", far,
+         "StartTime is 1e+30, which the game cannot take"},
+        {"when a computer player sent a quest", "sentQuestTimes\n", "\tvalue ", far,
+         "value is 1e+30, which the game cannot take"},
+        {"the damage a second that a player last saw at a body", "", "\tANTIVERYLIGHT-dps ", belowNone,
+         "ANTIVERYLIGHT-dps is -5, which the game cannot take"},
+        {"the population that a player last saw at a planet", "", "\tlastDetectedMaxPopulation ", far,
+         "lastDetectedMaxPopulation is 1e+30, which the game cannot take"},
+        {"the speed of a computer player's ships", "", "\taverageShipSpeed ", far,
+         "averageShipSpeed is 1e+30, which the game cannot take"},
+        {"the priority of a mission, beyond those that the computer players give", "", "\tpriority ", far,
+         "priority is 1e+30, which the game cannot take; it must be from -1 to 16"},
+        {"a sample of a market's shift", "", "\tmarketStat ", far, "marketStat is 1e+30, which the game cannot take"},
+        {"the reach of the galaxy", "", "\tspatialRadius ", far, "spatialRadius is 1e+30, which the game cannot take"},
+        {"the reach of a star's planets", "", "\tplanetExtentsRadius ", belowNone,
+         "planetExtentsRadius is -5, which the game cannot take"},
+        {"the length of a phase lane, which its culture is spread by", "", "\tlength ", far,
+         "length is 1e+30, which the game cannot take"},
+    };
+    for (const Case& test : cases)
+    {
+        SCOPED_TRACE(test.place);
+        const std::size_t from = whole.find(test.from);
+        ASSERT_NE(from, std::string::npos);
+        const std::string edited = WithValue(whole, from, test.line, test.value);
+        ASSERT_NE(edited, whole);
+        const int line = LineAt(whole, whole.find(test.line, from) + 1);
+        ExpectRefused(edited, "refused at line " + std::to_string(line) +
+                                  ": the galaxy it holds cannot be played: " + test.report);
+    }
+}
+
 } // namespace
 } // namespace Velk

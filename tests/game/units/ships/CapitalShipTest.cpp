@@ -324,8 +324,46 @@ TEST_F(CapitalShipTest, ASavedLevelOrPointsBeyondTheLevelTableAreReported)
         EXPECT_TRUE(TryLoad("Edited.save"));
         if (test.report)
         {
-            EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr(test.report)));
+            EXPECT_THAT(TakeErrors(), testing::Contains(testing::HasSubstr(test.report)));
         }
+    }
+}
+
+// Below the highest level a gain raises the ship as soon as it has what its level needs, and a raise sets its
+// experience to where the new level begins: a saved ship of level 1 holds at least 150 and less than 375.
+TEST_F(CapitalShipTest, ASavedExperienceThatItsLevelWouldHaveLeftIsReported)
+{
+    Entity& ship = CreateBuilt(0);
+    ship.GetIExperience()->AddExperience(200.0f);
+    ASSERT_EQ(ship.GetICapitalShip()->GetExperienceLevel(), 1);
+    const std::string whole = ReadWholeFile(Save(ArchiveType::Text));
+    const std::string line = "\tExperiencePoints 200.00 Bits=1128792064\n";
+    const std::size_t at = whole.find(line);
+    ASSERT_NE(at, std::string::npos);
+    struct Case
+    {
+        const char* edited;
+        const char* report; ///< Null for none.
+    };
+    const Case cases[] = {
+        {"\tExperiencePoints 374.00 Bits=1136328704\n", nullptr},
+        {"\tExperiencePoints 150.00 Bits=1125515264\n", nullptr},
+        {"\tExperiencePoints 375.00 Bits=1136361472\n",
+         "ExperiencePoints is 375, where level 1 holds less than the 375 that it needs for the next"},
+        {"\tExperiencePoints 1e30 Bits=1900671690\n", "ExperiencePoints is 1e+30, which the game cannot take"},
+        {"\tExperiencePoints -5.00 Bits=-1063256064\n", "ExperiencePoints is -5, which the game cannot take"},
+    };
+    for (const Case& test : cases)
+    {
+        SCOPED_TRACE(test.edited);
+        std::string text = whole;
+        text.replace(at, line.size(), test.edited);
+        WriteWholeFile("Edited.save", text);
+        TryLoad("Edited.save");
+        if (test.report)
+            EXPECT_THAT(TakeErrors(), testing::Contains(testing::HasSubstr(test.report)));
+        else
+            EXPECT_THAT(TakeErrors(), testing::IsEmpty());
     }
 }
 
